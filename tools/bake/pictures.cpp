@@ -1,0 +1,176 @@
+#include "pictures.h"
+
+#include <fmt/format.h>
+#include <zstd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+
+#include "bitmap.h"
+#include "platform/graphics/baked_sheet.h"
+#include "process.h"
+#include "sheet.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+/// Raise it when the same sheet would bake to other bytes.
+constexpr int kFormatVersion = 1;
+constexpr int kPageWidth = 2048;
+constexpr int kCompressionLevel = 6;
+
+/// A sheet's symbols laid out side by side in one SVG document, so that one run of the renderer draws them all.
+struct Page {
+    std::string document;
+    std::vector<PixelArea> cells;
+};
+
+/// Adds the bodies of the sheets that `sheet` borrows from, and of those that they borrow from.
+void Borrow(const Sheet& sheet, const fs::path& art, std::vector<fs::path>& seen, std::string& definitions) {
+    for (const std::string& name : sheet.Uses()) {
+        const fs::path file = art / (name + ".svg");
+        if (std::ranges::count(seen, file) > 0) continue;
+        if (!fs::exists(file)) sheet.FailAtRoot(fmt::format("there is no sheet \"{}\"", name));
+        seen.push_back(file);
+        const Sheet lender(file);
+        definitions += lender.Body();
+        Borrow(lender, art, seen, definitions);
+    }
+}
+
+/// Everything that a sheet may refer to. Its own body comes first, because the first of two equal ids wins, and so
+/// that the renderer's line numbers are the file's.
+std::string Definitions(const Sheet& sheet, const fs::path& art) {
+    const fs::path common = art / "common.svg";
+    std::string definitions = sheet.Body();
+    std::vector<fs::path> seen{sheet.File(), common};
+    Borrow(sheet, art, seen, definitions);
+    if (sheet.File() != common && fs::exists(common)) definitions += Sheet(common).Body();
+    return definitions;
+}
+
+Page LayOut(const Sheet& sheet, const fs::path& art) {
+    Page page;
+    std::string views;
+    int x = 0, y = 0, width = 1, height = 1;
+    for (const Sheet::Symbol& symbol : sheet.Symbols()) {
+        const auto pixels = [&](float units) { return std::max(1, static_cast<int>(std::lround(units * symbol.scale))); };
+        if (x + pixels(symbol.box[2]) > kPageWidth) {
+            x = 0;
+            y = height;
+        }
+        const PixelArea cell{x, y, pixels(symbol.box[2]), pixels(symbol.box[3])};
+        page.cells.push_back(cell);
+        views += fmt::format(
+            R"(<svg x="{}" y="{}" width="{}" height="{}" viewBox="{}" preserveAspectRatio="none"><use href="#{}"/></svg>)",
+            cell.x, cell.y, cell.width, cell.height, fmt::join(symbol.box, " "), symbol.id);
+        x += cell.width;
+        width = std::max(width, x);
+        height = std::max(height, y + cell.height);
+    }
+    page.document = fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" )"
+                                R"(width="{}" height="{}"><defs>{}</defs>{}</svg>)",
+                                width, height, Definitions(sheet, art), views);
+    return page;
+}
+
+std::string Fingerprint(const Page& page) {
+    return fmt::format("{}-{:x}", kFormatVersion, std::hash<std::string>{}(page.document));
+}
+
+bool IsUpToDate(const fs::path& output, const Page& page) {
+    std::string fingerprint;
+    std::ifstream(output) >> fingerprint;
+    return fingerprint == Fingerprint(page);
+}
+
+Bitmap Render(const Sheet& sheet, const Page& page, const fs::path& output) {
+    const std::string svg = output.string() + ".svg";
+    const std::string png = output.string() + ".png";
+    std::ofstream(svg) << page.document;
+    try {
+        RunProcess({"rsvg-convert", "--output", png, svg});
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(fmt::format("{}: {}", sheet.File().string(), error.what()));
+    }
+    Bitmap bitmap(png);
+    fs::remove(svg);
+    fs::remove(png);
+    return bitmap;
+}
+
+std::string Compress(const std::vector<Bitmap::Pixel>& pixels) {
+    const std::size_t size = pixels.size() * sizeof(Bitmap::Pixel);
+    std::string compressed(ZSTD_compressBound(size), '\0');
+    compressed.resize(ZSTD_compress(compressed.data(), compressed.size(), pixels.data(), size, kCompressionLevel));
+    return compressed;
+}
+
+/// Cuts one symbol out of the rendered page, appends its pixels to `stored` and returns its line of the index.
+BakedPicture CutOut(const Sheet::Symbol& symbol, PixelArea cell, const Bitmap& bitmap, std::string& stored) {
+    const PixelArea area = symbol.keeps_margins ? cell : bitmap.Trim(cell);
+    const std::string compressed = Compress(bitmap.Cut(area, kPictureBorder));
+    stored += compressed;
+
+    const auto across = [&](int pixels) { return static_cast<float>(pixels) * symbol.box[2] / static_cast<float>(cell.width); };
+    const auto down = [&](int pixels) { return static_cast<float>(pixels) * symbol.box[3] / static_cast<float>(cell.height); };
+    return {.id = symbol.id,
+            .box = symbol.box,
+            .inked = {symbol.box[0] + across(area.x - cell.x), symbol.box[1] + down(area.y - cell.y), across(area.width), down(area.height)},
+            .slice = symbol.slice,
+            .width = area.width + 2 * kPictureBorder,
+            .height = area.height + 2 * kPictureBorder,
+            .compressed_size = compressed.size()};
+}
+
+void BakeSheet(const fs::path& source, const fs::path& art, const fs::path& output) {
+    const Sheet sheet(source);
+    const Page page = LayOut(sheet, art);
+    if (IsUpToDate(output, page)) return;
+    sheet.CheckReferences(page.document);
+    const Bitmap bitmap = Render(sheet, page, output);
+
+    // Written beside its place and then renamed, so that an interrupted bake never looks finished.
+    const std::string unfinished = output.string() + ".part";
+    std::ofstream out(unfinished, std::ios::binary);
+    out << Fingerprint(page) << ' ' << page.cells.size() << '\n';
+    std::string stored;
+    for (std::size_t index = 0; index < page.cells.size(); ++index) {
+        out << CutOut(sheet.Symbols()[index], page.cells[index], bitmap, stored) << '\n';
+    }
+    out << stored;
+    out.close();
+    if (!out) throw std::runtime_error(unfinished + ": cannot be written");
+    fs::rename(unfinished, output);
+}
+
+std::vector<fs::path> FilesUnder(const fs::path& folder) {
+    std::vector<fs::path> files;
+    if (!fs::exists(folder)) return files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file()) files.push_back(entry.path());
+    }
+    return files;
+}
+
+}  // namespace
+
+std::vector<Job> PictureJobs(const fs::path& art, const fs::path& baked) {
+    std::vector<Job> jobs;
+    std::vector<fs::path> outputs;
+    for (const fs::path& source : FilesUnder(art)) {
+        if (source.extension() != ".svg") continue;
+        const fs::path output = (baked / source.lexically_relative(art)).replace_extension(kBakedSheetExtension);
+        fs::create_directories(output.parent_path());
+        outputs.push_back(output);
+        jobs.emplace_back([source, art, output] { BakeSheet(source, art, output); });
+    }
+    for (const fs::path& file : FilesUnder(baked)) {
+        if (std::ranges::count(outputs, file) == 0) fs::remove(file);
+    }
+    return jobs;
+}
