@@ -148,29 +148,9 @@ void BakeSheet(const fs::path& source, const fs::path& art, const fs::path& outp
     fs::rename(unfinished, output);
 }
 
-std::vector<fs::path> FilesUnder(const fs::path& folder) {
-    std::vector<fs::path> files;
-    if (!fs::exists(folder)) return files;
-    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-        if (entry.is_regular_file()) files.push_back(entry.path());
-    }
-    return files;
-}
-
 }  // namespace
 
 std::vector<Job> PictureJobs(const fs::path& art, const fs::path& baked) {
-    std::vector<Job> jobs;
-    std::vector<fs::path> outputs;
-    for (const fs::path& source : FilesUnder(art)) {
-        if (source.extension() != ".svg") continue;
-        const fs::path output = (baked / source.lexically_relative(art)).replace_extension(kBakedSheetExtension);
-        fs::create_directories(output.parent_path());
-        outputs.push_back(output);
-        jobs.emplace_back([source, art, output] { BakeSheet(source, art, output); });
-    }
-    for (const fs::path& file : FilesUnder(baked)) {
-        if (std::ranges::count(outputs, file) == 0) fs::remove(file);
-    }
-    return jobs;
+    return JobsForFolder(art, ".svg", baked, kBakedSheetExtension,
+                         [art](const fs::path& source, const fs::path& output) { BakeSheet(source, art, output); });
 }

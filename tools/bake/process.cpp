@@ -8,7 +8,7 @@
 #include <array>
 #include <stdexcept>
 
-void RunProcess(const std::vector<std::string>& arguments) {
+std::string RunProcess(const std::vector<std::string>& arguments) {
     std::vector<char*> pointers;
     for (const std::string& argument : arguments) pointers.push_back(const_cast<char*>(argument.c_str()));
     pointers.push_back(nullptr);
@@ -36,4 +36,5 @@ void RunProcess(const std::vector<std::string>& arguments) {
     int status = 0;
     waitpid(process, &status, 0);
     if (status != 0) throw std::runtime_error(arguments[0] + " failed: " + output);
+    return output;
 }

@@ -3,5 +3,5 @@
 #include <string>
 #include <vector>
 
-/// Runs a program (no shell is involved) and waits for it. Throws with what it printed when it fails.
-void RunProcess(const std::vector<std::string>& arguments);
+/// Runs a program (no shell is involved) and returns what it printed. Throws with that when it fails.
+std::string RunProcess(const std::vector<std::string>& arguments);
