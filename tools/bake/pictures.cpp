@@ -58,7 +58,9 @@ Page LayOut(const Sheet& sheet, const fs::path& art) {
     std::string views;
     int x = 0, y = 0, width = 1, height = 1;
     for (const Sheet::Symbol& symbol : sheet.Symbols()) {
-        const auto pixels = [&](float units) { return std::max(1, static_cast<int>(std::lround(units * symbol.scale))); };
+        const auto pixels = [&](float units) {
+            return std::max(1, static_cast<int>(std::lround(units * symbol.scale)));
+        };
         if (x + pixels(symbol.box[2]) > kPageWidth) {
             x = 0;
             y = height;
@@ -116,11 +118,16 @@ BakedPicture CutOut(const Sheet::Symbol& symbol, PixelArea cell, const Bitmap& b
     const std::string compressed = Compress(bitmap.Cut(area, kPictureBorder));
     stored += compressed;
 
-    const auto across = [&](int pixels) { return static_cast<float>(pixels) * symbol.box[2] / static_cast<float>(cell.width); };
-    const auto down = [&](int pixels) { return static_cast<float>(pixels) * symbol.box[3] / static_cast<float>(cell.height); };
+    const auto across = [&](int pixels) {
+        return static_cast<float>(pixels) * symbol.box[2] / static_cast<float>(cell.width);
+    };
+    const auto down = [&](int pixels) {
+        return static_cast<float>(pixels) * symbol.box[3] / static_cast<float>(cell.height);
+    };
     return {.id = symbol.id,
             .box = symbol.box,
-            .inked = {symbol.box[0] + across(area.x - cell.x), symbol.box[1] + down(area.y - cell.y), across(area.width), down(area.height)},
+            .inked = {symbol.box[0] + across(area.x - cell.x), symbol.box[1] + down(area.y - cell.y),
+                      across(area.width), down(area.height)},
             .slice = symbol.slice,
             .width = area.width + 2 * kPictureBorder,
             .height = area.height + 2 * kPictureBorder,

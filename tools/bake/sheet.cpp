@@ -66,7 +66,8 @@ void Sheet::BlankComments() {
 }
 
 Sheet::Symbol Sheet::ReadSymbol(std::size_t tag, float sheet_scale) const {
-    Symbol symbol{.id = Attribute(tag, "id"), .box = ReadFourNumbers(tag, "data-box"), .scale = ReadScale(tag, sheet_scale)};
+    Symbol symbol{
+        .id = Attribute(tag, "id"), .box = ReadFourNumbers(tag, "data-box"), .scale = ReadScale(tag, sheet_scale)};
     if (symbol.id.empty() || symbol.id.find_first_of(" \t\n") != kNowhere) Fail(tag, "the symbol needs a one-word id");
     if (std::ranges::count(m_symbols, symbol.id, &Symbol::id) > 0) {
         Fail(tag, fmt::format("there are two symbols \"{}\"", symbol.id));

@@ -1,0 +1,5 @@
+#include "app/components.h"
+
+void RegisterAds([[maybe_unused]] Registry& registry) {
+    //
+}

@@ -1,0 +1,5 @@
+#include "app/components.h"
+
+void RegisterCore([[maybe_unused]] Registry& registry) {
+    //
+}

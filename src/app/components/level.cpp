@@ -1,0 +1,5 @@
+#include "app/components.h"
+
+void RegisterLevel([[maybe_unused]] Registry& registry) {
+    //
+}

@@ -1,0 +1,5 @@
+#include "app/components.h"
+
+void RegisterMinigame([[maybe_unused]] Registry& registry) {
+    //
+}

@@ -1,0 +1,5 @@
+#include "app/components.h"
+
+void RegisterNet([[maybe_unused]] Registry& registry) {
+    //
+}

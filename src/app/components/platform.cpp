@@ -1,0 +1,5 @@
+#include "app/components.h"
+
+void RegisterPlatform([[maybe_unused]] Registry& registry) {
+    //
+}

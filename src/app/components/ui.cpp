@@ -1,0 +1,5 @@
+#include "app/components.h"
+
+void RegisterUi([[maybe_unused]] Registry& registry) {
+    //
+}

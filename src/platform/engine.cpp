@@ -1,0 +1,59 @@
+#include "platform/engine.h"
+
+#include "platform/files.h"
+#include "platform/resources/catalogue.h"
+#include "platform/scene/layers.h"
+#include "platform/scene/pool.h"
+#include "platform/scene/random.h"
+#include "platform/scene/routines.h"
+#include "platform/scene/time.h"
+#include "platform/scene/world.h"
+#include "platform/services/settings.h"
+
+namespace {
+
+std::vector<std::string> AssetFolders(const EngineOptions& options) {
+    std::vector<std::string> folders{ProgramFolder() + "/assets", ProgramFolder() + "/baked"};
+    folders.insert(folders.end(), options.m_extra_asset_folders.begin(), options.m_extra_asset_folders.end());
+    return folders;
+}
+
+}  // namespace
+
+/// Each system may use those above it. The world comes last, since its components use them all.
+struct Engine::Systems {
+    Systems(const Registry& registry, const EngineOptions& options)
+        : m_catalogue(registry, AssetFolders(options)), m_settings(options.m_data_folder), m_random(options.m_seed) {}
+
+    Catalogue m_catalogue;
+    Settings m_settings;
+    Random m_random;
+    Time m_time;
+    Layers m_layers;
+    Routines m_routines;
+    Pool m_pool;
+    World m_world;
+};
+
+Engine::Engine(const Registry& registry, const EngineOptions& options)
+    : m_systems(std::make_unique<Systems>(registry, options)) {}
+
+Engine::~Engine() {
+    m_systems->m_world.End();
+    Settings::Save();
+}
+
+void Engine::Frame(double seconds) {
+    Systems& systems = *m_systems;
+    systems.m_time.BeginFrame(seconds);
+    while (systems.m_time.TakeStep()) Step();
+    systems.m_world.Run(Phase::Frame);
+    systems.m_routines.Resume();
+    systems.m_world.Run(Phase::LateFrame);
+    systems.m_world.EndFrame();
+}
+
+void Engine::Step() {
+    Systems& systems = *m_systems;
+    systems.m_world.Run(Phase::Step);
+}

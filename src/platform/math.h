@@ -1,0 +1,67 @@
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <glm/common.hpp>
+#include <glm/geometric.hpp>
+#include <glm/vec2.hpp>
+#include <numbers>
+
+/// A point or a direction on the floor: x to the right, y up the screen.
+using Vec2 = glm::vec2;
+
+// Every angle in the game is in degrees, counter-clockwise from the x axis.
+
+constexpr float ToRadians(float degrees) { return degrees * std::numbers::pi_v<float> / 180; }
+constexpr float ToDegrees(float radians) { return radians * 180 / std::numbers::pi_v<float>; }
+
+constexpr float Clamp01(float value) { return std::clamp(value, 0.0f, 1.0f); }
+
+/// Blends numbers, points or colours. It never overshoots, and lands exactly on `to`.
+template <class T>
+T Lerp(T from, T to, float fraction) {
+    return fraction >= 1 ? to : from + (to - from) * std::max(fraction, 0.0f);
+}
+
+inline float Length(Vec2 v) { return glm::length(v); }
+inline float Distance(Vec2 a, Vec2 b) { return glm::distance(a, b); }
+
+/// The unit vector along `v`, or zero when `v` is too short to have a direction.
+inline Vec2 Normalized(Vec2 v) {
+    const float length = Length(v);
+    return length > 1e-5f ? v / length : Vec2{};
+}
+
+inline Vec2 DirectionOf(float angle) { return {std::cos(ToRadians(angle)), std::sin(ToRadians(angle))}; }
+inline float AngleOf(Vec2 direction) { return ToDegrees(std::atan2(direction.y, direction.x)); }
+
+/// Turns `v` by the angle of a unit vector.
+inline Vec2 Rotated(Vec2 v, Vec2 axis) { return {v.x * axis.x - v.y * axis.y, v.x * axis.y + v.y * axis.x}; }
+inline Vec2 Rotated(Vec2 v, float angle) { return Rotated(v, DirectionOf(angle)); }
+
+/// The shortest turn from one angle to another, -180 to 180.
+inline float TurnBetween(float from, float to) { return std::remainder(to - from, 360.0f); }
+
+inline float TurnTowards(float from, float to, float max_turn) {
+    return from + std::clamp(TurnBetween(from, to), -max_turn, max_turn);
+}
+
+inline Vec2 MoveTowards(Vec2 from, Vec2 to, float max_distance) {
+    const float distance = Distance(from, to);
+    return distance <= max_distance ? to : from + (to - from) * (max_distance / distance);
+}
+
+/// A rectangle along the axes.
+struct Rect {
+    Vec2 min{};
+    Vec2 max{};
+
+    static Rect Around(Vec2 centre, Vec2 size) { return {centre - size * 0.5f, centre + size * 0.5f}; }
+
+    Vec2 Size() const { return max - min; }
+    Vec2 Centre() const { return (min + max) * 0.5f; }
+    bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+    bool Overlaps(const Rect& other) const {
+        return min.x <= other.max.x && max.x >= other.min.x && min.y <= other.max.y && max.y >= other.min.y;
+    }
+};
