@@ -50,9 +50,11 @@ Waveform Perform(const fs::path& score, const fs::path& scratch) {
     const std::string remarks = RunProcess({"abc2midi", fs::absolute(score), "-o", midi});
     if (std::regex_search(remarks, std::regex("Error|Warning"))) throw std::runtime_error(remarks);
     if (!fs::exists(kSoundfont)) throw std::runtime_error(fmt::format("there is no soundfont at {}", kSoundfont));
-    RunProcess({"fluidsynth", "-niq", "-r", std::to_string(kSampleRate), "-T", "raw", "-O", "float", "-F", raw, kSoundfont, midi});
+    RunProcess({"fluidsynth", "-niq", "-r", std::to_string(kSampleRate), "-T", "raw", "-O", "float", "-F", raw,
+                kSoundfont, midi});
     // Some of the soundfont's instruments carry an offset and a rumble that would only eat headroom.
-    RunProcess({"sox", "-r", std::to_string(kSampleRate), "-c", std::to_string(kChannels), raw, filtered, "highpass", "35"});
+    RunProcess(
+        {"sox", "-r", std::to_string(kSampleRate), "-c", std::to_string(kChannels), raw, filtered, "highpass", "35"});
     return Waveform::Read(filtered, kChannels);
 }
 
@@ -60,7 +62,8 @@ Waveform Perform(const fs::path& score, const fs::path& scratch) {
 void CloseLoop(Waveform& music, double seconds) {
     const double played = static_cast<double>(music.samples.size()) / kChannels / kSampleRate;
     if (played < seconds || played > seconds + kLongestTailSeconds) {
-        throw std::runtime_error(fmt::format("\"%%bars\" makes {:.1f} s, but the music lasts {:.1f} s", seconds, played));
+        throw std::runtime_error(
+            fmt::format("\"%%bars\" makes {:.1f} s, but the music lasts {:.1f} s", seconds, played));
     }
     const auto cut = music.samples.begin() + std::lround(seconds * kSampleRate) * kChannels;
     const Waveform tail{kChannels, {cut, music.samples.end()}};
@@ -74,7 +77,8 @@ void BakeTrack(const fs::path& source, const fs::path& output) {
             const double seconds = LoopSeconds(score);
             Waveform music = Perform(source, scratch);
             CloseLoop(music, seconds);
-            music.Amplify(std::min(GainOfDecibels(kLoudnessDecibels) / music.Rms(), GainOfDecibels(kCeilingDecibels) / music.Peak()));
+            music.Amplify(std::min(GainOfDecibels(kLoudnessDecibels) / music.Rms(),
+                                   GainOfDecibels(kCeilingDecibels) / music.Peak()));
             return music;
         } catch (const std::runtime_error& error) {
             throw std::runtime_error(fmt::format("{}: {}", source.string(), error.what()));

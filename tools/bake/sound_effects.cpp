@@ -68,9 +68,11 @@ private:
     Waveform Sox(const std::string& input, std::istream& effects) const {
         // -R seeds the noise alike every time. The leading "vol 1" ends the list of files, so that a misspelt effect
         // is never taken for one.
-        std::vector<std::string> command{"sox", "-R", "-r", std::to_string(kSampleRate), "-c", "1", input, m_output, "vol", "1", "amplitude"};
+        std::vector<std::string> command{
+            "sox", "-R", "-r", std::to_string(kSampleRate), "-c", "1", input, m_output, "vol", "1", "amplitude"};
         const auto first_effect = command.insert(command.end(), std::istream_iterator<std::string>(effects), {});
-        const bool has_length = command.end() - first_effect > 2 && *first_effect == "synth" && std::atof(first_effect[1].c_str()) > 0;
+        const bool has_length =
+            command.end() - first_effect > 2 && *first_effect == "synth" && std::atof(first_effect[1].c_str()) > 0;
         if (input == "--null" && !has_length) throw std::runtime_error("a layer starts with \"synth\" and its seconds");
         RunProcess(command);
         return Waveform::Read(m_output, 1);
@@ -79,7 +81,8 @@ private:
     void FadeOut() {
         const std::size_t length = std::min(kFadeSamples, m_sound.samples.size());
         for (std::size_t from_end = 0; from_end < length; ++from_end) {
-            m_sound.samples[m_sound.samples.size() - 1 - from_end] *= static_cast<float>(from_end) / static_cast<float>(length);
+            m_sound.samples[m_sound.samples.size() - 1 - from_end] *=
+                static_cast<float>(from_end) / static_cast<float>(length);
         }
     }
 

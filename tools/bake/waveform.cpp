@@ -24,7 +24,8 @@ constexpr std::size_t kHeaderSize = 512;
 template <class Sample>
 void WriteSamples(const fs::path& file, const std::vector<Sample>& samples) {
     std::ofstream out(file, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(samples.data()), static_cast<std::streamsize>(samples.size() * sizeof(Sample)));
+    out.write(reinterpret_cast<const char*>(samples.data()),
+              static_cast<std::streamsize>(samples.size() * sizeof(Sample)));
     out.close();
     if (!out) throw std::runtime_error(file.string() + ": cannot be written");
 }
@@ -43,8 +44,9 @@ void Encode(const Waveform& waveform, const std::string& comment, const fs::path
     }
     WriteSamples(raw, samples);
     // A fixed serial number makes every bake give the same bytes.
-    RunProcess({"oggenc", "--quiet", "--quality=5", "--serial=1", "--raw", fmt::format("--raw-chan={}", waveform.channels),
-                fmt::format("--raw-rate={}", kSampleRate), "--comment", comment, "--output", vorbis, raw});
+    RunProcess({"oggenc", "--quiet", "--quality=5", "--serial=1", "--raw",
+                fmt::format("--raw-chan={}", waveform.channels), fmt::format("--raw-rate={}", kSampleRate), "--comment",
+                comment, "--output", vorbis, raw});
 }
 
 }  // namespace
@@ -52,7 +54,8 @@ void Encode(const Waveform& waveform, const std::string& comment, const fs::path
 Waveform Waveform::Read(const fs::path& file, int channels) {
     Waveform waveform{channels, std::vector<float>(fs::file_size(file) / sizeof(float))};
     std::ifstream(file, std::ios::binary)
-        .read(reinterpret_cast<char*>(waveform.samples.data()), static_cast<std::streamsize>(waveform.samples.size() * sizeof(float)));
+        .read(reinterpret_cast<char*>(waveform.samples.data()),
+              static_cast<std::streamsize>(waveform.samples.size() * sizeof(float)));
     return waveform;
 }
 
@@ -83,7 +86,8 @@ float GainOfDecibels(float decibels) { return std::pow(10.F, decibels / 20); }
 void BakeVorbis(const fs::path& source, const fs::path& output, const RenderSound& render) {
     std::ostringstream text;
     text << std::ifstream(source).rdbuf();
-    const std::string fingerprint = fmt::format("SOURCE={}-{:016x}", kFormatVersion, std::hash<std::string>{}(text.str()));
+    const std::string fingerprint =
+        fmt::format("SOURCE={}-{:016x}", kFormatVersion, std::hash<std::string>{}(text.str()));
     if (HasComment(output, fingerprint)) return;
 
     // Encoded in the scratch folder and then renamed, so that an interrupted bake never looks finished.
