@@ -1,6 +1,8 @@
 #include "platform/engine.h"
 
 #include "platform/files.h"
+#include "platform/input/input.h"
+#include "platform/input/virtual_input.h"
 #include "platform/resources/catalogue.h"
 #include "platform/scene/layers.h"
 #include "platform/scene/pool.h"
@@ -29,6 +31,8 @@ struct Engine::Systems {
     Settings m_settings;
     Random m_random;
     Time m_time;
+    Input m_input;
+    VirtualInput m_virtual_input;
     Layers m_layers;
     Routines m_routines;
     Pool m_pool;
@@ -46,6 +50,8 @@ Engine::~Engine() {
 void Engine::Frame(double seconds) {
     Systems& systems = *m_systems;
     systems.m_time.BeginFrame(seconds);
+    systems.m_input.BeginFrame();
+    systems.m_virtual_input.BeginFrame();
     while (systems.m_time.TakeStep()) Step();
     systems.m_world.Run(Phase::Frame);
     systems.m_routines.Resume();
