@@ -2,7 +2,7 @@
 
 packages=(
     g++ cmake ninja-build ccache mold pkg-config clang-format
-    libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libgl1-mesa-dri libegl1 libgl1
+    libsdl2-dev libsdl2-ttf-dev libzstd-dev libgl1-mesa-dri libegl1 libgl1
     libbox2d-dev librecast-dev libopenal-dev libstb-dev libenet-dev
     libyaml-cpp-dev nlohmann-json3-dev libglm-dev libfmt-dev libcli11-dev libgtest-dev libgmock-dev
     librsvg2-bin sox abcmidi fluidsynth timgm6mb-soundfont vorbis-tools fonts-play

@@ -18,3 +18,5 @@ struct Color {
 
 inline constexpr Color kWhite{1, 1, 1, 1};
 inline constexpr Color kBlack{0, 0, 0, 1};
+/// What everything is outlined in.
+inline constexpr Color kInk{0x16 / 255.0f, 0x12 / 255.0f, 0x26 / 255.0f, 1};

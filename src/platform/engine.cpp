@@ -1,6 +1,8 @@
 #include "platform/engine.h"
 
 #include "platform/files.h"
+#include "platform/graphics/gallery.h"
+#include "platform/graphics/screen.h"
 #include "platform/input/input.h"
 #include "platform/input/virtual_input.h"
 #include "platform/resources/catalogue.h"
@@ -28,6 +30,8 @@ struct Engine::Systems {
         : m_catalogue(registry, AssetFolders(options)), m_settings(options.m_data_folder), m_random(options.m_seed) {}
 
     Catalogue m_catalogue;
+    Gallery m_gallery;
+    Screen m_screen;
     Settings m_settings;
     Random m_random;
     Time m_time;

@@ -60,6 +60,7 @@ struct Rect {
 
     Vec2 Size() const { return max - min; }
     Vec2 Centre() const { return (min + max) * 0.5f; }
+    Rect Grown(float margin) const { return {min - margin, max + margin}; }
     bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
     bool Overlaps(const Rect& other) const {
         return min.x <= other.max.x && max.x >= other.min.x && min.y <= other.max.y && max.y >= other.min.y;

@@ -30,11 +30,11 @@ Bitmap::Bitmap(const std::filesystem::path& png) {
 }
 
 PixelArea Bitmap::Trim(PixelArea area) const {
-    const int area_right = area.x + area.width;
-    const int area_bottom = area.y + area.height;
-    int left = area_right, top = area_bottom, right = area.x, bottom = area.y;
-    for (int y = area.y; y < area_bottom; ++y) {
-        for (int x = area.x; x < area_right; ++x) {
+    const int area_right = area.m_x + area.m_width;
+    const int area_bottom = area.m_y + area.m_height;
+    int left = area_right, top = area_bottom, right = area.m_x, bottom = area.m_y;
+    for (int y = area.m_y; y < area_bottom; ++y) {
+        for (int x = area.m_x; x < area_right; ++x) {
             if (At(x, y)[kAlpha] == 0) continue;
             left = std::min(left, x);
             top = std::min(top, y);
@@ -42,18 +42,18 @@ PixelArea Bitmap::Trim(PixelArea area) const {
             bottom = std::max(bottom, y + 1);
         }
     }
-    if (left >= right) return {area.x, area.y, 1, 1};
-    left = std::max(left - 1, area.x);
-    top = std::max(top - 1, area.y);
+    if (left >= right) return {area.m_x, area.m_y, 1, 1};
+    left = std::max(left - 1, area.m_x);
+    top = std::max(top - 1, area.m_y);
     return {left, top, std::min(right + 1, area_right) - left, std::min(bottom + 1, area_bottom) - top};
 }
 
 std::vector<Bitmap::Pixel> Bitmap::Cut(PixelArea area, int border) const {
     std::vector<Pixel> pixels;
-    for (int y = -border; y < area.height + border; ++y) {
-        for (int x = -border; x < area.width + border; ++x) {
+    for (int y = -border; y < area.m_height + border; ++y) {
+        for (int x = -border; x < area.m_width + border; ++x) {
             pixels.push_back(Premultiplied(
-                At(area.x + std::clamp(x, 0, area.width - 1), area.y + std::clamp(y, 0, area.height - 1))));
+                At(area.m_x + std::clamp(x, 0, area.m_width - 1), area.m_y + std::clamp(y, 0, area.m_height - 1))));
         }
     }
     return pixels;

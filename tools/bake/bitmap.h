@@ -7,10 +7,10 @@
 
 /// A rectangle of pixels, counted from the top left.
 struct PixelArea {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
+    int m_x = 0;
+    int m_y = 0;
+    int m_width = 0;
+    int m_height = 0;
 };
 
 /// A rendered sheet, from which the pictures are cut.

@@ -25,8 +25,8 @@ constexpr int kCompressionLevel = 6;
 
 /// A sheet's symbols laid out side by side in one SVG document, so that one run of the renderer draws them all.
 struct Page {
-    std::string document;
-    std::vector<PixelArea> cells;
+    std::string m_document;
+    std::vector<PixelArea> m_cells;
 };
 
 /// Adds the bodies of the sheets that `sheet` borrows from, and of those that they borrow from.
@@ -59,29 +59,30 @@ Page LayOut(const Sheet& sheet, const fs::path& art) {
     int x = 0, y = 0, width = 1, height = 1;
     for (const Sheet::Symbol& symbol : sheet.Symbols()) {
         const auto pixels = [&](float units) {
-            return std::max(1, static_cast<int>(std::lround(units * symbol.scale)));
+            return std::max(1, static_cast<int>(std::lround(units * symbol.m_scale)));
         };
-        if (x + pixels(symbol.box[2]) > kPageWidth) {
+        if (x + pixels(symbol.m_box[2]) > kPageWidth) {
             x = 0;
             y = height;
         }
-        const PixelArea cell{x, y, pixels(symbol.box[2]), pixels(symbol.box[3])};
-        page.cells.push_back(cell);
+        const PixelArea cell{x, y, pixels(symbol.m_box[2]), pixels(symbol.m_box[3])};
+        page.m_cells.push_back(cell);
         views += fmt::format(
             R"(<svg x="{}" y="{}" width="{}" height="{}" viewBox="{}" preserveAspectRatio="none"><use href="#{}"/></svg>)",
-            cell.x, cell.y, cell.width, cell.height, fmt::join(symbol.box, " "), symbol.id);
-        x += cell.width;
+            cell.m_x, cell.m_y, cell.m_width, cell.m_height, fmt::join(symbol.m_box, " "), symbol.m_id);
+        x += cell.m_width;
         width = std::max(width, x);
-        height = std::max(height, y + cell.height);
+        height = std::max(height, y + cell.m_height);
     }
-    page.document = fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" )"
-                                R"(width="{}" height="{}"><defs>{}</defs>{}</svg>)",
-                                width, height, Definitions(sheet, art), views);
+    page.m_document =
+        fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" )"
+                    R"(width="{}" height="{}"><defs>{}</defs>{}</svg>)",
+                    width, height, Definitions(sheet, art), views);
     return page;
 }
 
 std::string Fingerprint(const Page& page) {
-    return fmt::format("{}-{:x}", kFormatVersion, std::hash<std::string>{}(page.document));
+    return fmt::format("{}-{:x}", kFormatVersion, std::hash<std::string>{}(page.m_document));
 }
 
 bool IsUpToDate(const fs::path& output, const Page& page) {
@@ -93,7 +94,7 @@ bool IsUpToDate(const fs::path& output, const Page& page) {
 Bitmap Render(const Sheet& sheet, const Page& page, const fs::path& output) {
     const std::string svg = output.string() + ".svg";
     const std::string png = output.string() + ".png";
-    std::ofstream(svg) << page.document;
+    std::ofstream(svg) << page.m_document;
     try {
         RunProcess({"rsvg-convert", "--output", png, svg});
     } catch (const std::runtime_error& error) {
@@ -114,40 +115,40 @@ std::string Compress(const std::vector<Bitmap::Pixel>& pixels) {
 
 /// Cuts one symbol out of the rendered page, appends its pixels to `stored` and returns its line of the index.
 BakedPicture CutOut(const Sheet::Symbol& symbol, PixelArea cell, const Bitmap& bitmap, std::string& stored) {
-    const PixelArea area = symbol.keeps_margins ? cell : bitmap.Trim(cell);
+    const PixelArea area = symbol.m_keeps_margins ? cell : bitmap.Trim(cell);
     const std::string compressed = Compress(bitmap.Cut(area, kPictureBorder));
     stored += compressed;
 
     const auto across = [&](int pixels) {
-        return static_cast<float>(pixels) * symbol.box[2] / static_cast<float>(cell.width);
+        return static_cast<float>(pixels) * symbol.m_box[2] / static_cast<float>(cell.m_width);
     };
     const auto down = [&](int pixels) {
-        return static_cast<float>(pixels) * symbol.box[3] / static_cast<float>(cell.height);
+        return static_cast<float>(pixels) * symbol.m_box[3] / static_cast<float>(cell.m_height);
     };
-    return {.id = symbol.id,
-            .box = symbol.box,
-            .inked = {symbol.box[0] + across(area.x - cell.x), symbol.box[1] + down(area.y - cell.y),
-                      across(area.width), down(area.height)},
-            .slice = symbol.slice,
-            .width = area.width + 2 * kPictureBorder,
-            .height = area.height + 2 * kPictureBorder,
-            .compressed_size = compressed.size()};
+    return {.m_id = symbol.m_id,
+            .m_box = symbol.m_box,
+            .m_inked = {symbol.m_box[0] + across(area.m_x - cell.m_x), symbol.m_box[1] + down(area.m_y - cell.m_y),
+                        across(area.m_width), down(area.m_height)},
+            .m_slice = symbol.m_slice,
+            .m_width = area.m_width + 2 * kPictureBorder,
+            .m_height = area.m_height + 2 * kPictureBorder,
+            .m_compressed_size = compressed.size()};
 }
 
 void BakeSheet(const fs::path& source, const fs::path& art, const fs::path& output) {
     const Sheet sheet(source);
     const Page page = LayOut(sheet, art);
     if (IsUpToDate(output, page)) return;
-    sheet.CheckReferences(page.document);
+    sheet.CheckReferences(page.m_document);
     const Bitmap bitmap = Render(sheet, page, output);
 
     // Written beside its place and then renamed, so that an interrupted bake never looks finished.
     const std::string unfinished = output.string() + ".part";
     std::ofstream out(unfinished, std::ios::binary);
-    out << Fingerprint(page) << ' ' << page.cells.size() << '\n';
+    out << Fingerprint(page) << ' ' << page.m_cells.size() << '\n';
     std::string stored;
-    for (std::size_t index = 0; index < page.cells.size(); ++index) {
-        out << CutOut(sheet.Symbols()[index], page.cells[index], bitmap, stored) << '\n';
+    for (std::size_t index = 0; index < page.m_cells.size(); ++index) {
+        out << CutOut(sheet.Symbols()[index], page.m_cells[index], bitmap, stored) << '\n';
     }
     out << stored;
     out.close();

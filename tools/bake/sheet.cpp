@@ -9,6 +9,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "platform/graphics/baked_sheet.h"
+
 namespace {
 
 constexpr std::size_t kNowhere = std::string::npos;
@@ -16,7 +18,7 @@ constexpr std::size_t kNowhere = std::string::npos;
 // Twice the size shown at 720p, where the view is 1200 world SVG units or 1080 canvas pixels high.
 constexpr float kWorldScale = 2 * 720.0f / 1200;
 constexpr float kCanvasScale = 2 * 720.0f / 1080;
-constexpr float kMaxPixels = 4094;
+constexpr float kMaxPixels = kLargestTextureSide - 2 * kPictureBorder;
 
 }  // namespace
 
@@ -66,23 +68,26 @@ void Sheet::BlankComments() {
 }
 
 Sheet::Symbol Sheet::ReadSymbol(std::size_t tag, float sheet_scale) const {
-    Symbol symbol{
-        .id = Attribute(tag, "id"), .box = ReadFourNumbers(tag, "data-box"), .scale = ReadScale(tag, sheet_scale)};
-    if (symbol.id.empty() || symbol.id.find_first_of(" \t\n") != kNowhere) Fail(tag, "the symbol needs a one-word id");
-    if (std::ranges::count(m_symbols, symbol.id, &Symbol::id) > 0) {
-        Fail(tag, fmt::format("there are two symbols \"{}\"", symbol.id));
+    Symbol symbol{.m_id = Attribute(tag, "id"),
+                  .m_box = ReadFourNumbers(tag, "data-box"),
+                  .m_scale = ReadScale(tag, sheet_scale)};
+    if (symbol.m_id.empty() || symbol.m_id.find_first_of(" \t\n") != kNowhere)
+        Fail(tag, "the symbol needs a one-word id");
+    if (std::ranges::count(m_symbols, symbol.m_id, &Symbol::m_id) > 0) {
+        Fail(tag, fmt::format("there are two symbols \"{}\"", symbol.m_id));
     }
 
-    const auto [x, y, width, height] = symbol.box;
+    const auto [x, y, width, height] = symbol.m_box;
     if (width <= 0 || height <= 0) Fail(tag, "data-box is empty");
-    if (std::max(width, height) * symbol.scale > kMaxPixels) Fail(tag, "too large for a texture: lower its data-scale");
+    if (std::max(width, height) * symbol.m_scale > kMaxPixels)
+        Fail(tag, "too large for a texture: lower its data-scale");
 
-    symbol.keeps_margins = Attribute(tag, "data-tile") == "true";
+    symbol.m_keeps_margins = Attribute(tag, "data-tile") == "true";
     if (!Attribute(tag, "data-slice").empty()) {
-        symbol.keeps_margins = true;
-        symbol.slice = ReadFourNumbers(tag, "data-slice");
-        const auto [left, top, right, bottom] = symbol.slice;
-        if (std::ranges::min(symbol.slice) < 0 || left + right > width || top + bottom > height) {
+        symbol.m_keeps_margins = true;
+        symbol.m_slice = ReadFourNumbers(tag, "data-slice");
+        const auto [left, top, right, bottom] = symbol.m_slice;
+        if (std::ranges::min(symbol.m_slice) < 0 || left + right > width || top + bottom > height) {
             Fail(tag, "data-slice does not fit in data-box");
         }
     }

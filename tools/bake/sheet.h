@@ -12,11 +12,11 @@ class Sheet {
 public:
     /// A symbol that becomes a picture.
     struct Symbol {
-        std::string id;
-        std::array<float, 4> box{};
-        std::array<float, 4> slice{};
-        float scale = 1;
-        bool keeps_margins = false;  ///< tiles and sliced pictures, whose box is their shape
+        std::string m_id;
+        std::array<float, 4> m_box{};
+        std::array<float, 4> m_slice{};
+        float m_scale = 1;
+        bool m_keeps_margins = false;  ///< tiles and sliced pictures, whose box is their shape
     };
 
     /// Throws with file and line when the sheet is malformed.

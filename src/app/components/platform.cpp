@@ -1,5 +1,20 @@
 #include "app/components.h"
+#include "platform/graphics/ambient_light.h"
+#include "platform/graphics/camera.h"
+#include "platform/graphics/fill_bar.h"
+#include "platform/graphics/light.h"
+#include "platform/graphics/sort_group.h"
+#include "platform/graphics/sprite.h"
+#include "platform/graphics/tiled_sprite.h"
+#include "platform/graphics/world_text.h"
 
-void RegisterPlatform([[maybe_unused]] Registry& registry) {
-    //
+void RegisterPlatform(Registry& registry) {
+    registry.Add<AmbientLight>();
+    registry.Add<Camera>();
+    registry.Add<FillBar>();
+    registry.Add<Light>();
+    registry.Add<SortGroup>();
+    registry.Add<Sprite>();
+    registry.Add<TiledSprite>();
+    registry.Add<WorldText>();
 }

@@ -81,6 +81,8 @@ protected:
     /// The object's place in the world changed, for the first time since it was last read. Take a note and
     /// read it later: the rest of the tree may not know yet.
     virtual void OnMoved() {}
+    /// The object, or one above it, got another parent while it was active. It must leave the tree as it is.
+    virtual void OnReparented() {}
 
 private:
     friend class Blueprint;

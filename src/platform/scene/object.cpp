@@ -30,6 +30,7 @@ void Object::SetParent(Object* parent, Keep keep) {
         SetAngle(pose.m_angle);
         SetPosition(pose.m_position);
     }
+    AnnounceReparenting();
     RefreshActive();
 }
 
@@ -137,6 +138,18 @@ Vec2 Object::DrawnPosition() const {
         if (object->m_moved_in_step == Time::StepCount()) motion += object->m_step_motion;
     }
     return motion == Vec2{} ? Position() : Position() - motion * (1 - Time::StepFraction());
+}
+
+Pose Object::DrawnPose() const {
+    Pose pose = WorldPose();
+    pose.m_position = DrawnPosition();
+    return pose;
+}
+
+void Object::AnnounceReparenting() {
+    if (!m_active) return;
+    for (const auto& component : m_components) component->OnReparented();
+    for (const auto& child : m_children) child->AnnounceReparenting();
 }
 
 const Pose& Object::ParentPose() const {

@@ -115,6 +115,8 @@ public:
     void MoveInStep(Vec2 position);
     /// Where it is seen in this frame: between its last two steps, if it or a parent moved in one.
     Vec2 DrawnPosition() const;
+    /// `WorldPose` at that position.
+    Pose DrawnPose() const;
 
 private:
     friend class Blueprint;
@@ -130,6 +132,8 @@ private:
     /// Brings `m_active` in line with the switches, here and below, and makes the calls that are then due.
     void RefreshActive();
     void SpreadActive(bool active, std::vector<Object*>& changed);
+
+    void AnnounceReparenting();
 
     const Pose& ParentPose() const;
     const Pose& RefreshPose() const;

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/graphics/texture.h"
+#include "platform/math.h"
+
+class Picture;
+
+/// Where something lies on a texture.
+struct Region {
+    SDL_Texture* m_texture = nullptr;
+    Vec2 m_top_left{};  ///< in texture coordinates
+    Vec2 m_bottom_right{};
+    Rect m_extent{};  ///< of a letter around its pen, as fractions of the type size
+};
+
+/// Packs pictures and letters onto one texture as they are first drawn, so that a scene pays only for what it shows,
+/// and shows nearly all of it in one batch. Backdrops get a texture of their own.
+class Atlas {
+public:
+    explicit Atlas(SDL_Renderer* renderer);
+
+    const Region& Of(const Picture& picture);
+    const Region& OfLetter(char32_t letter, int pixel_size, int outline);
+    const Region& White();
+    /// A white disc that fades towards its rim.
+    const Region& Falloff();
+
+    /// Call between frames: when the texture has overflowed onto a second one, starts afresh on a larger one.
+    void Consolidate();
+    /// Call between frames: forgets everything.
+    void Clear();
+
+private:
+    struct Shelf {
+        int m_top = 0;
+        int m_height = 0;
+        int m_used = 0;
+    };
+
+    Region& Add(std::uint64_t key, glm::ivec2 size, std::span<const std::uint32_t> pixels);
+    glm::ivec2 Reserve(glm::ivec2 size);
+
+    SDL_Renderer* m_renderer;
+    glm::ivec2 m_page_size;
+    std::vector<Texture> m_pages;  ///< the last is being filled
+    std::vector<Shelf> m_shelves;
+    std::vector<Texture> m_backdrops;
+    std::unordered_map<std::uint64_t, Region> m_regions;
+};

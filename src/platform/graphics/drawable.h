@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/graphics/listed.h"
+#include "platform/graphics/painter.h"
+
+class SortGroup;
+
+/// From the back. The light map darkens the first three; `Actors` sorts by y and then by order, the others by order.
+enum class DrawLayer { Floor, Decals, Walls, FloorGlow, Actors, Effects, Texts };
+
+/// Something in the world that cameras see while it is live.
+class Drawable : public Listed<Drawable> {
+public:
+    Color GetColor() const { return m_color; }
+    void SetColor(Color color) { m_color = color; }
+    void SetAlpha(float alpha) { m_color.a = alpha; }
+
+    /// Multiplies the colour. It belongs to the animation, so that clips and the game's code never undo each other.
+    Color Tint() const { return m_tint; }
+    void SetTint(Color tint) { m_tint = tint; }
+    Color ShownColor() const { return m_color * m_tint; }
+
+    Blend Blending() const { return m_blend; }
+    DrawLayer Layer() const { return m_layer; }
+    void SetLayer(DrawLayer layer) { m_layer = layer; }
+    int Order() const { return m_order; }
+    void SetOrder(int order) { m_order = order; }
+
+    /// The outermost group that it is part of, or null.
+    const SortGroup* Group() const { return m_group; }
+
+    /// A box in the world around all that it draws.
+    virtual Rect Bounds() const = 0;
+    /// The painter comes in the world's space, with the shown colour and the blend set.
+    virtual void Draw(Painter& painter) const = 0;
+
+    /// Lists `color`, `layer`, `order` and `blend`.
+    void Describe(Fields& fields) override;
+
+protected:
+    explicit Drawable(DrawLayer layer = DrawLayer::Actors, Blend blend = Blend::Normal)
+        : m_layer(layer), m_blend(blend) {}
+
+    void OnEnable() override;
+    void OnReparented() override { FindGroup(); }
+
+private:
+    void FindGroup();
+
+    Color m_color;
+    Color m_tint;
+    DrawLayer m_layer;
+    Blend m_blend;
+    int m_order = 0;
+    Handle<SortGroup> m_group;
+};

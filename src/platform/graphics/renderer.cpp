@@ -1,0 +1,111 @@
+#include "platform/graphics/renderer.h"
+
+#include <SDL.h>
+
+#include "platform/graphics/ambient_light.h"
+#include "platform/graphics/camera.h"
+#include "platform/graphics/light.h"
+#include "platform/graphics/screen.h"
+#include "platform/scene/world.h"
+
+namespace {
+
+/// Light is soft, so a small map stretched over the view is as good as a large one.
+constexpr glm::ivec2 kLightMapSize{192, 128};
+
+/// The ambient light sinks to this fraction, this many views away from the middle.
+constexpr float kVignetteFloor = 0.4f;
+constexpr float kVignetteReach = 2.5f;
+
+void SetDrawColor(SDL_Renderer* device, Color color) {
+    const auto byte = [](float channel) { return static_cast<Uint8>(std::lround(Clamp01(channel) * 255)); };
+    SDL_SetRenderDrawColor(device, byte(color.r), byte(color.g), byte(color.b), SDL_ALPHA_OPAQUE);
+}
+
+SDL_Rect FromTopLeft(const Rect& area) {
+    const glm::ivec2 corner{area.min.x, Screen::Size().y - area.max.y};
+    const glm::ivec2 size = area.Size();
+    return {corner.x, corner.y, size.x, size.y};
+}
+
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* device)
+    : m_device(device), m_atlas(device), m_batch(device), m_light_map(MakeMultiplyingTarget(device, kLightMapSize)) {}
+
+void Renderer::Draw() {
+    if (std::exchange(m_scene, World::SceneCount()) != World::SceneCount()) m_atlas.Clear();
+    m_atlas.Consolidate();
+    m_batch.ResetCalls();
+    m_light_maps_drawn = 0;
+
+    m_cameras.assign(Camera::All().begin(), Camera::All().end());
+    std::ranges::sort(m_cameras, {}, &Camera::Arrival);
+    if (m_cameras.empty()) Clear(kBlack);
+    for (const Camera* camera : m_cameras) DrawView(*camera);
+    DrawOverlay();
+}
+
+void Renderer::DrawView(const Camera& camera) {
+    Painter painter(m_atlas, m_batch, camera.View(), camera.PixelViewport().Size());
+    const std::span entries = m_list.Gather(painter.View());
+    const auto unlit = std::ranges::upper_bound(entries, DrawLayer::Walls, {}, &DrawList::Entry::m_layer);
+    const bool is_dark = unlit != entries.begin() && AmbientLight::Current() != kWhite;
+    if (is_dark) PaintLightMap(camera);
+
+    const SDL_Rect viewport = FromTopLeft(camera.PixelViewport());
+    SDL_RenderSetViewport(m_device, &viewport);
+    if (&camera == m_cameras.front()) {
+        Clear(camera.Background());
+    } else {
+        SetDrawColor(m_device, camera.Background());
+        SDL_RenderFillRect(m_device, nullptr);
+    }
+
+    DrawEntries({entries.begin(), unlit}, painter);
+    if (is_dark) {
+        SDL_RenderCopy(m_device, m_light_map.get(), nullptr, nullptr);
+        ++m_light_maps_drawn;
+    }
+    DrawEntries({unlit, entries.end()}, painter);
+}
+
+void Renderer::DrawEntries(std::span<const DrawList::Entry> entries, Painter& painter) {
+    for (const DrawList::Entry& entry : entries) {
+        const Drawable& drawable = *entry.m_drawable;
+        painter.Reset();
+        painter.SetColor(drawable.ShownColor(), drawable.Blending());
+        drawable.Draw(painter);
+    }
+    m_batch.Flush();
+}
+
+void Renderer::PaintLightMap(const Camera& camera) {
+    const Color ambient = AmbientLight::Current();
+    SDL_SetRenderTarget(m_device, m_light_map.get());
+    Clear(ambient * kVignetteFloor);
+
+    Painter painter(m_atlas, m_batch, camera.View(), kLightMapSize);
+    painter.SetPose(camera.View());
+    painter.SetColor(ambient);
+    painter.Glow(Rect{}.Grown(kVignetteReach), 1);
+    painter.Reset();
+    for (const Light* light : Light::All()) light->Draw(painter);
+
+    m_batch.Flush();
+    SDL_SetRenderTarget(m_device, nullptr);
+}
+
+void Renderer::DrawOverlay() {
+    SDL_RenderSetViewport(m_device, nullptr);
+    const Vec2 half = Screen::Size() * 0.5f;
+    Painter painter(m_atlas, m_batch, {.m_position = half, .m_scale = half}, Screen::Size());
+    Screen::Overlay().Raise(painter);
+    m_batch.Flush();
+}
+
+/// The whole target, whatever the viewport.
+void Renderer::Clear(Color color) {
+    SetDrawColor(m_device, color);
+    SDL_RenderClear(m_device);
+}
