@@ -1,5 +1,6 @@
 #include "platform/engine.h"
 
+#include "platform/audio/audio.h"
 #include "platform/files.h"
 #include "platform/graphics/gallery.h"
 #include "platform/graphics/screen.h"
@@ -27,7 +28,10 @@ std::vector<std::string> AssetFolders(const EngineOptions& options) {
 /// Each system may use those above it. The world comes last, since its components use them all.
 struct Engine::Systems {
     Systems(const Registry& registry, const EngineOptions& options)
-        : m_catalogue(registry, AssetFolders(options)), m_settings(options.m_data_folder), m_random(options.m_seed) {}
+        : m_catalogue(registry, AssetFolders(options)),
+          m_settings(options.m_data_folder),
+          m_random(options.m_seed),
+          m_audio(options.m_audio) {}
 
     Catalogue m_catalogue;
     Gallery m_gallery;
@@ -37,6 +41,7 @@ struct Engine::Systems {
     Time m_time;
     Input m_input;
     VirtualInput m_virtual_input;
+    Audio m_audio;
     Layers m_layers;
     Routines m_routines;
     Pool m_pool;
@@ -56,6 +61,7 @@ void Engine::Frame(double seconds) {
     systems.m_time.BeginFrame(seconds);
     systems.m_input.BeginFrame();
     systems.m_virtual_input.BeginFrame();
+    systems.m_audio.Advance(Time::RealDelta());
     while (systems.m_time.TakeStep()) Step();
     systems.m_world.Run(Phase::Frame);
     systems.m_routines.Resume();

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/audio/audio_output.h"
+
 class Registry;
 
 /// What one run of the game is given from outside.
@@ -14,6 +16,7 @@ struct EngineOptions {
     /// Holds the player's files. With none, the settings live in memory only.
     std::string m_data_folder;
     std::uint64_t m_seed = 1;
+    AudioOutput m_audio = AudioOutput::None;
 };
 
 /// Owns every system and runs them in order. Whoever calls `Frame` is the clock.

@@ -1,5 +1,5 @@
 #include "app/components.h"
+#include "core/services/music_in_scene.h"
+#include "platform/resources/registry.h"
 
-void RegisterCore([[maybe_unused]] Registry& registry) {
-    //
-}
+void RegisterCore(Registry& registry) { registry.Add<MusicInScene>(); }

@@ -30,11 +30,15 @@ public:
 
     /// Plays the effect unless it is playing.
     void PlaySoundFull(int key, float pitch, Volume volume_s = {});
-    void PlaySoundFull(std::string_view name, float pitch, Volume volume_s = {}) { PlaySoundFull(GetKeySound(name), pitch, volume_s); }
+    void PlaySoundFull(std::string_view name, float pitch, Volume volume_s = {}) {
+        PlaySoundFull(GetKeySound(name), pitch, volume_s);
+    }
 
     /// Plays the effect on top of its earlier plays.
     void PlaySoundOneShoot(int key, float pitch, Volume volume_s = {});
-    void PlaySoundOneShoot(std::string_view name, float pitch, Volume volume_s = {}) { PlaySoundOneShoot(GetKeySound(name), pitch, volume_s); }
+    void PlaySoundOneShoot(std::string_view name, float pitch, Volume volume_s = {}) {
+        PlaySoundOneShoot(GetKeySound(name), pitch, volume_s);
+    }
 
     void PlayMusic(int key, bool loop);
     void PlayMusic(std::string_view name, bool loop) { PlayMusic(GetKeyMusic(name), loop); }

@@ -10,6 +10,16 @@
 #include "platform/log.h"
 #include "platform/resources/catalogue.h"
 
+namespace {
+
+/// So many voices of one source start at full volume. Later ones start softer, which keeps a burst about as loud as
+/// that.
+constexpr float kFullVoices = 2;
+
+float GainOf(const Voice& voice) { return voice.m_source->Gain() * voice.m_gain; }
+
+}  // namespace
+
 Audio::Audio(AudioOutput output) {
     // The first picture does not wait for the sound card.
     if (output == AudioOutput::Speakers) m_opening = std::async(std::launch::async, AudioDevice::OpenSpeakers);
@@ -22,7 +32,8 @@ const AudioClip& Audio::Clip(std::string_view name) {
     if (const auto known = m_clips.find(name); known != m_clips.end()) return known->second;
 
     AudioClip& clip = m_clips[std::string(name)];
-    if (const std::string* path = Catalogue::PathOf(fmt::format("{}.ogg", name))) clip = {*path, VorbisReader(*path).Seconds()};
+    if (const std::string* path = Catalogue::PathOf(fmt::format("{}.ogg", name)))
+        clip = {*path, VorbisReader(*path).Seconds()};
     if (clip.m_seconds == 0) Log::Error(fmt::format("The clip \"{}\" can't be read.", name));
     return clip;
 }
@@ -32,6 +43,7 @@ void Audio::Start(const Voice& voice) {
     if (!chosen) return;
     *chosen = voice;
     chosen->m_serial = ++m_serial;
+    chosen->m_gain = std::min(1.f, std::sqrt(kFullVoices / static_cast<float>(VoicesOf(*voice.m_source))));
     Sound(*chosen);
 }
 
@@ -46,7 +58,7 @@ void Audio::Stop(const AudioSource& source, bool one_shots_too) {
 void Audio::RefreshGain(const AudioSource& source) {
     if (!m_device) return;
     for (const Voice& voice : m_voices) {
-        if (voice.m_source == &source) m_device->SetGain(ChannelOf(voice), source.Gain());
+        if (voice.m_source == &source) m_device->SetGain(ChannelOf(voice), GainOf(voice));
     }
 }
 
@@ -87,7 +99,7 @@ Voice* Audio::ChooseVoice(const AudioSource& source) {
 }
 
 void Audio::Sound(const Voice& voice) {
-    if (m_device && voice.m_source) m_device->Start(ChannelOf(voice), voice, voice.m_source->Gain());
+    if (m_device && voice.m_source) m_device->Start(ChannelOf(voice), voice, GainOf(voice));
 }
 
 void Audio::TakeOpenedDevice() {

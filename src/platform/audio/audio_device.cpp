@@ -116,7 +116,8 @@ void AudioDevice::Feed() {
 }
 
 void AudioDevice::Render(std::span<float> samples) {
-    alcRenderSamplesSOFT(m_connection->m_device, samples.data(), static_cast<ALCsizei>(samples.size() / VorbisReader::kChannels));
+    alcRenderSamplesSOFT(m_connection->m_device, samples.data(),
+                         static_cast<ALCsizei>(samples.size() / VorbisReader::kChannels));
 }
 
 unsigned AudioDevice::BufferOf(const AudioClip& clip) {

@@ -23,6 +23,8 @@ struct Voice {
     const AudioSource* m_source = nullptr;
     const AudioClip* m_clip = nullptr;
     float m_pitch = 1;
+    /// Below 1 for one that joins a crowd of its kind.
+    float m_gain = 1;
     bool m_loop = false;
     bool m_is_one_shot = false;
     /// The seconds of the clip that are over.

@@ -88,7 +88,8 @@ TEST_F(SoundManagerTest, TracksCrossFadeInGameTime) {
 
 TEST_F(SoundManagerTest, TheTrackAskedForLastEndsUpAloneAtFullVolume) {
     // An empty name stands for stopping the current track.
-    const std::vector<std::string> cases[] = {{"menu", "", "menu"}, {"menu", "shop", "boss"}, {"menu", "shop", "menu"}, {"menu", "shop", "", "menu"}};
+    const std::vector<std::string> cases[] = {
+        {"menu", "", "menu"}, {"menu", "shop", "boss"}, {"menu", "shop", "menu"}, {"menu", "shop", "", "menu"}};
     for (const auto& requests : cases) {
         Restart();
         for (const std::string& name : requests) {

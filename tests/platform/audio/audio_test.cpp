@@ -14,7 +14,9 @@ const std::string kTrack = "GameSounds/Music/boss";
 
 class AudioTest : public EngineTest {
 protected:
-    static AudioSource& SourceOf(const std::string& clip) { return World::Root().AddChild(clip).Add<AudioSource>(clip); }
+    static AudioSource& SourceOf(const std::string& clip) {
+        return World::Root().AddChild(clip).Add<AudioSource>(clip);
+    }
     static double LengthOf(const std::string& clip) { return Audio::Get().Clip(clip).m_seconds; }
 };
 

@@ -59,9 +59,12 @@ TEST_F(BakedClips, TracksAreLongEvenlyLoudAndSeamless) {
         EXPECT_NEAR(track.m_loudness, -21, is_sting ? 8 : 1.5);
 
         // Across the seam the wave takes no bigger step than it does just before.
-        const auto left = [&](int frames_from_end) { return track.m_samples.end()[-frames_from_end * VorbisReader::kChannels]; };
+        const auto left = [&](int frames_from_end) {
+            return track.m_samples.end()[-frames_from_end * VorbisReader::kChannels];
+        };
         int biggest_step = 100;
-        for (int frame = 1; frame < 500; ++frame) biggest_step = std::max(biggest_step, std::abs(left(frame) - left(frame + 1)));
+        for (int frame = 1; frame < 500; ++frame)
+            biggest_step = std::max(biggest_step, std::abs(left(frame) - left(frame + 1)));
         EXPECT_LE(std::abs(track.m_samples.front() - left(1)), biggest_step * 3 / 2);
     }
 }
