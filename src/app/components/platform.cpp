@@ -1,4 +1,6 @@
 #include "app/components.h"
+#include "platform/animation/animator.h"
+#include "platform/animation/particle_emitter.h"
 #include "platform/graphics/ambient_light.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/fill_bar.h"
@@ -10,9 +12,11 @@
 
 void RegisterPlatform(Registry& registry) {
     registry.Add<AmbientLight>();
+    registry.Add<Animator>();
     registry.Add<Camera>();
     registry.Add<FillBar>();
     registry.Add<Light>();
+    registry.Add<ParticleEmitter>();
     registry.Add<SortGroup>();
     registry.Add<Sprite>();
     registry.Add<TiledSprite>();

@@ -2,6 +2,7 @@
 
 #include "platform/graphics/listed.h"
 #include "platform/graphics/painter.h"
+#include "platform/graphics/tinted.h"
 
 class SortGroup;
 
@@ -9,17 +10,8 @@ class SortGroup;
 enum class DrawLayer { Floor, Decals, Walls, FloorGlow, Actors, Effects, Texts };
 
 /// Something in the world that cameras see while it is live.
-class Drawable : public Listed<Drawable> {
+class Drawable : public Listed<Drawable>, public Tinted {
 public:
-    Color GetColor() const { return m_color; }
-    void SetColor(Color color) { m_color = color; }
-    void SetAlpha(float alpha) { m_color.a = alpha; }
-
-    /// Multiplies the colour. It belongs to the animation, so that clips and the game's code never undo each other.
-    Color Tint() const { return m_tint; }
-    void SetTint(Color tint) { m_tint = tint; }
-    Color ShownColor() const { return m_color * m_tint; }
-
     Blend Blending() const { return m_blend; }
     DrawLayer Layer() const { return m_layer; }
     void SetLayer(DrawLayer layer) { m_layer = layer; }
@@ -47,8 +39,6 @@ protected:
 private:
     void FindGroup();
 
-    Color m_color;
-    Color m_tint;
     DrawLayer m_layer;
     Blend m_blend;
     int m_order = 0;

@@ -15,7 +15,7 @@ void Light::Draw(Painter& painter) const {
     const Rect area = Rect::Around(Owner().DrawnPosition(), Vec2{2 * m_radius});
     if (!area.Overlaps(painter.View())) return;
     for (float left = std::min(m_intensity, kGreatestIntensity); left > 0; --left) {
-        painter.SetColor(m_color.WithAlpha(m_color.a * Clamp01(left)));
+        painter.SetColor(ShownColor() * kWhite.WithAlpha(Clamp01(left)));
         painter.Glow(area, kCover);
     }
 }

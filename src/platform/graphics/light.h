@@ -1,15 +1,13 @@
 #pragma once
 
-#include "platform/color.h"
 #include "platform/graphics/listed.h"
+#include "platform/graphics/tinted.h"
 
 class Painter;
 
 /// A pool of light on floors and walls. It shows only where an `AmbientLight` has made them dark.
-class Light : public Listed<Light> {
+class Light : public Listed<Light>, public Tinted {
 public:
-    Color GetColor() const { return m_color; }
-    void SetColor(Color color) { m_color = color; }
     float Radius() const { return m_radius; }
     void SetRadius(float radius) { m_radius = radius; }
     float Intensity() const { return m_intensity; }
@@ -20,7 +18,6 @@ public:
     void Describe(Fields& fields) override;
 
 private:
-    Color m_color;
     float m_radius = 4;
     float m_intensity = 1;
 };

@@ -104,6 +104,15 @@ Node Node::Parse(const std::string& text, const std::string& file) {
     return builder.Take();
 }
 
+Node Node::KeyAsScalar() const {
+    Node key;
+    key.m_kind = Kind::Scalar;
+    key.m_line = m_line;
+    key.m_file = m_file;
+    key.m_text = m_key;
+    return key;
+}
+
 const std::string& Node::Text() const {
     if (!Is(Kind::Scalar)) Fail("expected a single value");
     return m_text;

@@ -23,6 +23,9 @@ public:
     /// The key under which it stands in its map.
     const std::string& Key() const { return m_key; }
 
+    /// The key as a value in its own right, for a map whose keys are numbers.
+    Node KeyAsScalar() const;
+
     // These three throw when the node is of another kind. An empty node is an empty list or map.
     const std::string& Text() const;
     const std::vector<Node>& Items() const;
