@@ -11,7 +11,7 @@
 namespace {
 
 constexpr int kFirstPageSide = 2048;
-constexpr int kLargestSharedSide = 768;
+constexpr int kLargestSharedArea = 768 * 768;
 constexpr int kShelfStep = 8;
 constexpr int kFalloffSide = 64;
 
@@ -77,7 +77,7 @@ void Atlas::Clear() {
 }
 
 Region& Atlas::Add(std::uint64_t key, glm::ivec2 size, std::span<const std::uint32_t> pixels) {
-    const bool is_backdrop = std::max(size.x, size.y) > kLargestSharedSide;
+    const bool is_backdrop = size.x * size.y > kLargestSharedArea || std::max(size.x, size.y) > kFirstPageSide;
     if (is_backdrop) m_backdrops.push_back(MakeTexture(m_renderer, size));
     const glm::ivec2 place = is_backdrop ? glm::ivec2(0) : Reserve(size);
     SDL_Texture* texture = (is_backdrop ? m_backdrops : m_pages).back().get();
