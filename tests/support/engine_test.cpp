@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "app/components.h"
+#include "core/constants.h"
 #include "platform/files.h"
 #include "platform/log.h"
 #include "platform/resources/catalogue.h"
@@ -36,6 +37,8 @@ EngineTest::EngineTest() : m_registry(GameRegistry()) {
 EngineTest::~EngineTest() {
     m_engine.reset();
     Log::Redirect({});
+    Constants::IS_TWO_PLAYER = false;
+    Constants::NET_NAME_PLAYER.clear();
     for (const std::string& error : m_errors) ADD_FAILURE() << "logged: " << error;
 }
 

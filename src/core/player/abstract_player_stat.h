@@ -1,0 +1,67 @@
+#pragma once
+
+#include <optional>
+#include <span>
+
+#include "core/stats/stat_value.h"
+#include "core/stats/take_damage.h"
+
+class BodyItem;
+
+/// The stats of a player character and the steps of being hurt, whichever device decides them.
+class AbstractPlayerStat : public Component {
+public:
+    Constants::TypePlayer GetTypePlayer() const { return m_type_player; }
+    bool IsDead() const { return m_is_dead; }
+    /// The point that enemies aim at.
+    Object* GetCentreShoot() const { return m_centre_shoot; }
+
+    /// Null for a type that characters don't have.
+    StatValue* GetStat(StatType type);
+    /// Each goes to the stat that it names, if there is one.
+    void AddModifier(std::span<const StatModifier> modifiers);
+    void RemoveModifier(std::span<const StatModifier> modifiers);
+    void CurrAllValueToMax() { m_health.CurrValueToMax(); }
+    /// Sets the bases of health, armour and speed to a character's, with the upgrades that it holds.
+    void TakeBasesFrom(const BodyItem& character);
+
+    virtual void SlotOnDamage(const DamageBox& packet) = 0;
+
+    void Describe(Fields& fields) override;
+
+    Constants::TypePlayer m_type_player = Constants::TypePlayer::PLAYERONE;
+    StatValue m_health{StatType::HEALTH};
+    StatValue m_armor{StatType::ARMOR};
+    StatValue m_speed{StatType::SPEED};
+    StatValue m_damage{StatType::DAMAGE};
+    StatValue m_damage_plasma{StatType::DAMAGE_PLASMA};
+    StatValue m_damage_acid{StatType::DAMAGE_ACID};
+    StatValue m_pierce_armor{StatType::PIERCE_ARMOR};
+    StatValue m_damage_arm;
+
+protected:
+    void OnCreate() override;
+    /// Begins a moment of invulnerability, and listens for attacks.
+    void OnEnable() override;
+
+    /// Shows the damage that a packet does and returns it, for the caller to take off the health. Nothing when the
+    /// packet can't hurt him now.
+    std::optional<float> AdmitHit(const DamageBox& packet) const;
+    void BloadAndDecals() const;
+    void DecalsBody() const;
+    /// Alive again at full health, and invulnerable for long enough to get away.
+    void Revive();
+
+    bool m_is_dead = false;
+
+private:
+    Routine Immortal(float seconds);
+    Object* LeaveDecal(const Template* decal) const;
+
+    Handle<TakeDamage> m_take_damage;
+    bool m_is_immortal = false;
+    const Template* m_blood = nullptr;
+    const Template* m_decals_blood = nullptr;
+    const Template* m_decals_body = nullptr;
+    Handle<Object> m_centre_shoot;
+};

@@ -1,0 +1,25 @@
+#include "core/services/language_manager.h"
+
+#include "core/services/language_game.h"
+
+std::string LanguageManager::SelectPlayerText(std::string_view key, std::string_view def) {
+    LanguageManager* texts = Instance();
+    if (!texts) return std::string(def);
+    if (!texts->SelectPlayer()) texts->LoadSelectPlayer();
+    return texts->SelectPlayer()->Get(key, def);
+}
+
+std::string LanguageManager::LevelUIText(std::string_view key, std::string_view def) {
+    LanguageManager* texts = Instance();
+    if (!texts) return std::string(def);
+    if (!texts->LevelUI()) texts->LoadLevelUI();
+    return texts->LevelUI()->Get(key, def);
+}
+
+std::unique_ptr<LanguageJson> LanguageManager::Load(std::string_view area) {
+    const LanguageGame* choice = LanguageGame::Instance();
+    const SystemLanguage language = choice ? choice->Language() : SystemLanguage::English;
+    auto table = std::make_unique<LanguageJson>();
+    table->Load(fmt::format("Json/Language/{}/{}", area, NameOf(language)));
+    return table;
+}

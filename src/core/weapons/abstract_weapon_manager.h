@@ -1,0 +1,55 @@
+#pragma once
+
+#include <array>
+
+#include "core/items/weapon_item.h"
+#include "core/weapons/ammo_pools.h"
+#include "platform/scene/component.h"
+
+class AbstractPlayerStat;
+
+/// A player's three weapon slots, and the rules for arming him and for a shot, whichever device counts the cartridges.
+class AbstractWeaponManager : public Component, public AmmoPools {
+public:
+    static constexpr int MAX_WEAPONS = Constants::MAX_WEAPONS;
+
+    int GetCurrSlot() const { return m_curr_slot; }
+    /// Null with bare hands.
+    WeaponItem* GetCurrWeapoItem() const { return m_curr_item; }
+    /// Null for an empty slot, or a number that is no slot.
+    WeaponItem* GetWeaponItem(int slot) const;
+    Constants::TypeWeapon GetCurrTypeWeapon() const;
+    Object* GetGunTransform() const { return m_gun_slot; }
+    bool IsReload() const { return m_is_reload_weapons; }
+
+    void Describe(Fields& fields) override;
+
+protected:
+    void OnCreate() override;
+
+    int SlotAfterCurrent() const { return (m_curr_slot + 1) % MAX_WEAPONS; }
+    /// Makes a slot current: ends a reload, and puts the weapon's numbers into the player's stats and its packet.
+    void Wield(int slot);
+    /// The current weapon's packet, with a fresh draw of damage and critical hit.
+    const std::shared_ptr<DamageBox>& RollShot() const;
+    /// The current weapon's packet, for a blow with it.
+    const std::shared_ptr<DamageBox>& PrepareBlow() const;
+
+    /// Starts the reload bar and the sound.
+    void ShowReload(float seconds) const;
+    /// How many cartridges a reload moves from the reserve into the magazine.
+    static float CartridgesToLoad(float loaded, float capacity, float reserve);
+    /// "12/85", "12/MAX" with a full reserve, or "-/-" for what takes no cartridges.
+    std::string AmmoText(float loaded, float reserve);
+
+    std::array<WeaponItem*, MAX_WEAPONS> m_weapon_slots{};
+    WeaponItem* m_curr_item = nullptr;
+    int m_curr_slot = 0;
+    bool m_is_reload_weapons = false;
+    Handle<AbstractPlayerStat> m_player_stat;
+
+private:
+    Handle<Object> m_gun_slot;
+    /// The weapon whose modifiers are on the player's stats.
+    WeaponItem* m_prev_weapon_item = nullptr;
+};
