@@ -6,6 +6,7 @@
 #include "platform/graphics/screen.h"
 #include "platform/input/input.h"
 #include "platform/input/virtual_input.h"
+#include "platform/physics/physics.h"
 #include "platform/resources/catalogue.h"
 #include "platform/scene/layers.h"
 #include "platform/scene/pool.h"
@@ -43,6 +44,7 @@ struct Engine::Systems {
     VirtualInput m_virtual_input;
     Audio m_audio;
     Layers m_layers;
+    Physics m_physics;
     Routines m_routines;
     Pool m_pool;
     World m_world;
@@ -72,4 +74,5 @@ void Engine::Frame(double seconds) {
 void Engine::Step() {
     Systems& systems = *m_systems;
     systems.m_world.Run(Phase::Step);
+    systems.m_physics.Step();
 }

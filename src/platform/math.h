@@ -23,6 +23,7 @@ T Lerp(T from, T to, float fraction) {
     return fraction >= 1 ? to : from + (to - from) * std::max(fraction, 0.0f);
 }
 
+inline bool IsFinite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 inline float Length(Vec2 v) { return glm::length(v); }
 inline float Distance(Vec2 a, Vec2 b) { return glm::distance(a, b); }
 

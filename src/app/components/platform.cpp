@@ -9,11 +9,16 @@
 #include "platform/graphics/sprite.h"
 #include "platform/graphics/tiled_sprite.h"
 #include "platform/graphics/world_text.h"
+#include "platform/physics/body.h"
+#include "platform/physics/collider.h"
 
 void RegisterPlatform(Registry& registry) {
     registry.Add<AmbientLight>();
     registry.Add<Animator>();
+    registry.Add<Body>();
+    registry.Add<BoxCollider>();
     registry.Add<Camera>();
+    registry.Add<CircleCollider>();
     registry.Add<FillBar>();
     registry.Add<Light>();
     registry.Add<ParticleEmitter>();
