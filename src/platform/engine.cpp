@@ -15,6 +15,7 @@
 #include "platform/scene/time.h"
 #include "platform/scene/world.h"
 #include "platform/services/settings.h"
+#include "platform/widgets/widgets.h"
 
 namespace {
 
@@ -42,6 +43,7 @@ struct Engine::Systems {
     Time m_time;
     Input m_input;
     VirtualInput m_virtual_input;
+    Widgets m_widgets;
     Audio m_audio;
     Layers m_layers;
     Physics m_physics;
@@ -62,6 +64,7 @@ void Engine::Frame(double seconds) {
     Systems& systems = *m_systems;
     systems.m_time.BeginFrame(seconds);
     systems.m_input.BeginFrame();
+    systems.m_widgets.Update();
     systems.m_virtual_input.BeginFrame();
     systems.m_audio.Advance(Time::RealDelta());
     while (systems.m_time.TakeStep()) Step();

@@ -11,6 +11,18 @@
 #include "platform/graphics/world_text.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/canvas.h"
+#include "platform/widgets/grid.h"
+#include "platform/widgets/image.h"
+#include "platform/widgets/input_field.h"
+#include "platform/widgets/opacity_group.h"
+#include "platform/widgets/scroll_list.h"
+#include "platform/widgets/stick.h"
+#include "platform/widgets/text.h"
+#include "platform/widgets/toggle.h"
+#include "platform/widgets/widget.h"
+#include "platform/widgets/world_canvas.h"
 
 void RegisterPlatform(Registry& registry) {
     registry.Add<AmbientLight>();
@@ -26,4 +38,17 @@ void RegisterPlatform(Registry& registry) {
     registry.Add<Sprite>();
     registry.Add<TiledSprite>();
     registry.Add<WorldText>();
+
+    registry.Add<Button>();
+    registry.Add<Canvas>();
+    registry.Add<Grid>();
+    registry.Add<Image>();
+    registry.Add<InputField>();
+    registry.Add<OpacityGroup>();
+    registry.Add<ScrollList>();
+    registry.Add<Stick>();
+    registry.Add<Text>();
+    registry.Add<Toggle>();
+    registry.Add<Widget>();
+    registry.Add<WorldCanvas>();
 }

@@ -1,0 +1,138 @@
+#include "drive/script.h"
+
+#include <fmt/core.h>
+
+#include <istream>
+#include <map>
+#include <ostream>
+
+#include "drive/driver.h"
+#include "drive/line.h"
+#include "drive/paths.h"
+#include "drive/script_error.h"
+#include "platform/input/virtual_input.h"
+#include "platform/numbers.h"
+#include "platform/scene/bus.h"
+#include "platform/scene/time.h"
+#include "platform/scene/world.h"
+#include "platform/services/settings.h"
+
+namespace {
+
+template <class T>
+using Table = std::map<std::string_view, T>;
+
+template <class T>
+const T& Choose(const Table<T>& table, std::string_view word) {
+    if (const auto found = table.find(word); found != table.end()) return found->second;
+    std::string choices;
+    for (const auto& [name, entry] : table) choices += fmt::format("{}{}", choices.empty() ? "" : ", ", name);
+    throw ScriptError(fmt::format("\"{}\" is none of {}", word, choices));
+}
+
+std::string SettingText(Line& line) {
+    const std::string_view key = line.Name();
+    const std::optional<int> number = Settings::FindInt(key);
+    return number ? std::to_string(*number) : Settings::GetString(key, "absent");
+}
+
+std::string PositionText(Line& line) {
+    const Vec2 position = ObjectAt(line.Name()).Position();
+    return FormatNumber(position.x, "0.00") + " " + FormatNumber(position.y, "0.00");
+}
+
+/// What `print` can be asked.
+const Table<std::string (*)(Line&)> kQuestions{
+    {"scene", [](Line&) { return World::SceneName(); }},
+    {"time-scale", [](Line&) { return fmt::format("{}", Time::Scale()); }},
+    {"setting", SettingText},
+    {"text", [](Line& line) { return TextAt(line.Name()); }},
+    {"active", [](Line& line) { return fmt::format("{}", ObjectAt(line.Name()).IsActive()); }},
+    {"interactable", [](Line& line) { return fmt::format("{}", IsInteractableAt(line.Name())); }},
+    {"position", PositionText},
+    {"count", [](Line& line) { return std::to_string(CountObjects(line.Name())); }},
+};
+
+/// What `until` can wait for.
+const Table<bool (*)(std::string_view)> kConditions{
+    {"scene", [](std::string_view name) { return World::SceneName() == name; }},
+    {"active", IsActiveAt},
+};
+
+/// One line being played, with what follows its first word.
+struct Call {
+    Driver& m_driver;
+    Line& m_line;
+    std::ostream& m_output;
+};
+
+void Until(Call call) {
+    const double seconds = call.m_line.Seconds();
+    const auto holds = Choose(kConditions, call.m_line.Word());
+    const std::string_view name = call.m_line.Name();
+    if (!call.m_driver.Until(seconds, [&] { return holds(name); })) {
+        throw ScriptError(fmt::format("waited {} s in vain for \"{}\"", seconds, name));
+    }
+}
+
+void Axis(Call call) {
+    const std::string_view name = call.m_line.Word();
+    const auto value = static_cast<float>(call.m_line.Number());
+    value == 0 ? VirtualInput::Release(name) : VirtualInput::SetAxis(name, value);
+}
+
+void Button(Call call) {
+    const std::string_view name = call.m_line.Word();
+    const bool down = Choose(Table<bool>{{"down", true}, {"up", false}}, call.m_line.Word());
+    VirtualInput::SetHeld(name, down);
+}
+
+void Send(Call call) {
+    const std::string_view name = call.m_line.Word();
+    const std::optional<int> number = call.m_line.AtEnd() ? std::nullopt : std::optional(call.m_line.Integer());
+    if (!BusChannel::BroadcastNumber(name, number)) {
+        throw ScriptError(fmt::format("\"{}\" carries another payload", name));
+    }
+}
+
+void Print(Call call) {
+    const auto ask = Choose(kQuestions, call.m_line.Word());
+    const std::string answer = ask(call.m_line);
+    call.m_line.ExpectEnd();
+    for (const char letter : answer) letter == '\n' ? call.m_output << "\\n" : call.m_output << letter;
+    call.m_output << std::endl;
+}
+
+const Table<void (*)(Call)> kCommands{
+    {"scene", [](Call call) { call.m_driver.LoadScene(call.m_line.Name()); }},
+    {"wait", [](Call call) { call.m_driver.Wait(call.m_line.Seconds()); }},
+    {"until", Until},
+    {"tap", [](Call call) { call.m_driver.Tap(call.m_line.Name()); }},
+    {"type", [](Call call) { call.m_driver.Type(call.m_line.Rest()); }},
+    {"axis", Axis},
+    {"button", Button},
+    {"back", [](Call call) { call.m_driver.Strike(Key::Escape); }},
+    {"send", Send},
+    {"print", Print},
+    {"shot", [](Call call) { call.m_driver.Capture().SavePng(std::string(call.m_line.Name())); }},
+};
+
+}  // namespace
+
+void RunScript(Driver& driver, std::istream& script, std::ostream& output, std::string (*first_scene)()) {
+    std::string text;
+    for (int number = 1; std::getline(script, text); ++number) {
+        Line line(text);
+        if (line.AtEnd()) continue;
+        const std::string_view word = line.Word();
+        if (word.starts_with('#')) continue;
+        try {
+            const auto command = Choose(kCommands, word);
+            if (first_scene && World::SceneCount() == 0 && word != "scene") driver.LoadScene(first_scene());
+            command({driver, line, output});
+            line.ExpectEnd();
+        } catch (const std::runtime_error& error) {
+            throw ScriptError(fmt::format("line {}: {}", number, error.what()));
+        }
+    }
+}
