@@ -13,7 +13,7 @@
 #include "platform/physics/collider.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/canvas.h"
-#include "platform/widgets/grid.h"
+#include "platform/widgets/grid_layout.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/input_field.h"
 #include "platform/widgets/opacity_group.h"
@@ -41,7 +41,7 @@ void RegisterPlatform(Registry& registry) {
 
     registry.Add<Button>();
     registry.Add<Canvas>();
-    registry.Add<Grid>();
+    registry.Add<GridLayout>();
     registry.Add<Image>();
     registry.Add<InputField>();
     registry.Add<OpacityGroup>();

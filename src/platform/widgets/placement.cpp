@@ -1,7 +1,7 @@
 #include "platform/widgets/placement.h"
 
 #include "platform/scene/object.h"
-#include "platform/widgets/grid.h"
+#include "platform/widgets/grid_layout.h"
 #include "platform/widgets/surface.h"
 #include "platform/widgets/widget.h"
 
@@ -12,7 +12,7 @@ std::optional<Placement> Placement::Of(const Object& object) {
 }
 
 Placement Placement::OfChild(const Object& child) const {
-    const Grid* grid = child.Parent()->Get<Grid>();
+    const GridLayout* grid = child.Parent()->Get<GridLayout>();
     const Rect area = grid ? grid->CellOf(child, m_rect) : m_rect;
     const Widget* widget = child.Get<Widget>();
     const Vec2 anchor = widget ? widget->AnchorIn(area) : area.Centre();

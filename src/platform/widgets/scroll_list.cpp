@@ -2,7 +2,7 @@
 
 #include "platform/resources/fields.h"
 #include "platform/scene/time.h"
-#include "platform/widgets/grid.h"
+#include "platform/widgets/grid_layout.h"
 #include "platform/widgets/placement.h"
 
 namespace {
@@ -18,8 +18,8 @@ constexpr float kFlingSmoothing = 0.4f;
 
 void ScrollList::Describe(Fields& fields) {
     Control::Describe(fields);
-    m_grid = Owner().Get<Grid>();
-    if (!m_grid) fields.Fail("a ScrollList needs a Grid on its object");
+    m_grid = Owner().Get<GridLayout>();
+    if (!m_grid) fields.Fail("a ScrollList needs a GridLayout on its object");
 }
 
 void ScrollList::Reveal(const Object& entry) {

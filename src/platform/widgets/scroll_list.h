@@ -2,9 +2,9 @@
 
 #include "platform/widgets/control.h"
 
-class Grid;
+class GridLayout;
 
-/// Shows only as much of the `Grid` on its object as fits its rectangle, and scrolls it by dragging or the wheel.
+/// Shows only as much of the `GridLayout` on its object as fits its rectangle, and scrolls it by dragging or the wheel.
 class ScrollList final : public Control {
 public:
     void Describe(Fields& fields) override;
@@ -21,7 +21,7 @@ private:
     /// Moves the entries by so many canvas pixels, as far as they go.
     void Shift(Vec2 offset);
 
-    Grid* m_grid = nullptr;
+    GridLayout* m_grid = nullptr;
     Vec2 m_last_point{};
     Vec2 m_velocity{};
 };

@@ -1,15 +1,15 @@
-#include "platform/widgets/grid.h"
+#include "platform/widgets/grid_layout.h"
 
 #include "platform/resources/fields.h"
 
-void Grid::Describe(Fields& fields) {
+void GridLayout::Describe(Fields& fields) {
     fields("cell", m_cell);
     fields("gap", m_gap);
     fields("columns", m_columns);
     fields("align", m_align);
 }
 
-Rect Grid::CellOf(const Object& child, const Rect& area) const {
+Rect GridLayout::CellOf(const Object& child, const Rect& area) const {
     const int index = CellsBefore(&child);
     const Vec2 place = m_columns > 0 ? Vec2(index % m_columns, index / m_columns) : Vec2(index, 0);
 
@@ -22,7 +22,7 @@ Rect Grid::CellOf(const Object& child, const Rect& area) const {
     return {min, min + m_cell};
 }
 
-int Grid::CellsBefore(const Object* child) const {
+int GridLayout::CellsBefore(const Object* child) const {
     int count = 0;
     for (const auto& other : Owner().Children()) {
         if (other.get() == child) break;
@@ -31,7 +31,7 @@ int Grid::CellsBefore(const Object* child) const {
     return count;
 }
 
-Vec2 Grid::Extent() const {
+Vec2 GridLayout::Extent() const {
     const int count = CellsBefore(nullptr);
     if (count == 0) return {};
     const int columns = m_columns > 0 ? std::min(m_columns, count) : count;

@@ -4,7 +4,7 @@
 #include "platform/widgets/anchor.h"
 
 /// Lays the children that are switched on out in equal cells, in reading order. To a child, its cell is its parent.
-class Grid final : public Component {
+class GridLayout final : public Component {
 public:
     void Describe(Fields& fields) override;
 
