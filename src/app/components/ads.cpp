@@ -1,5 +1,5 @@
+#include "ads/trigger_analytic.h"
 #include "app/components.h"
+#include "platform/resources/registry.h"
 
-void RegisterAds([[maybe_unused]] Registry& registry) {
-    //
-}
+void RegisterAds(Registry& registry) { registry.Add<TriggerAnalytic>(); }

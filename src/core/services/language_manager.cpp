@@ -2,18 +2,24 @@
 
 #include "core/services/language_game.h"
 
+std::string LanguageManager::MenuText(std::string_view key, std::string_view def) {
+    return TextOf(&LanguageManager::m_menu, &LanguageManager::LoadMenu, key, def);
+}
+
 std::string LanguageManager::SelectPlayerText(std::string_view key, std::string_view def) {
-    LanguageManager* texts = Instance();
-    if (!texts) return std::string(def);
-    if (!texts->SelectPlayer()) texts->LoadSelectPlayer();
-    return texts->SelectPlayer()->Get(key, def);
+    return TextOf(&LanguageManager::m_select_player, &LanguageManager::LoadSelectPlayer, key, def);
 }
 
 std::string LanguageManager::LevelUIText(std::string_view key, std::string_view def) {
+    return TextOf(&LanguageManager::m_level_ui, &LanguageManager::LoadLevelUI, key, def);
+}
+
+std::string LanguageManager::TextOf(Table LanguageManager::*table, void (LanguageManager::*load)(),
+                                    std::string_view key, std::string_view def) {
     LanguageManager* texts = Instance();
     if (!texts) return std::string(def);
-    if (!texts->LevelUI()) texts->LoadLevelUI();
-    return texts->LevelUI()->Get(key, def);
+    if (!(texts->*table)) (texts->*load)();
+    return (texts->*table)->Get(key, def);
 }
 
 std::unique_ptr<LanguageJson> LanguageManager::Load(std::string_view area) {

@@ -26,11 +26,16 @@ public:
     void LoadComics_1() { m_comics_1 = Load("Comics_1"); }
 
     // A text of an area that is loaded now if it never was.
+    static std::string MenuText(std::string_view key, std::string_view def);
     static std::string SelectPlayerText(std::string_view key, std::string_view def);
     static std::string LevelUIText(std::string_view key, std::string_view def);
 
 private:
-    static std::unique_ptr<LanguageJson> Load(std::string_view area);
+    using Table = std::unique_ptr<LanguageJson>;
+
+    static Table Load(std::string_view area);
+    static std::string TextOf(Table LanguageManager::*table, void (LanguageManager::*load)(), std::string_view key,
+                              std::string_view def);
 
     std::unique_ptr<LanguageJson> m_menu;
     std::unique_ptr<LanguageJson> m_select_player;

@@ -1,5 +1,8 @@
 #include "platform/scene/object.h"
 
+#include <fmt/core.h>
+
+#include "platform/resources/node.h"
 #include "platform/scene/time.h"
 #include "platform/scene/world.h"
 
@@ -46,6 +49,16 @@ Object* Object::Find(std::string_view path) {
         if (child->m_name == name) return child->Find(rest);
     }
     return nullptr;
+}
+
+Object& Object::Require(std::string_view path) {
+    Object* found = Find(path);
+    if (!found) FailMissing(path, "object");
+    return *found;
+}
+
+void Object::FailMissing(std::string_view path, std::string_view what) const {
+    throw AssetError(fmt::format("{}: no {} at \"{}\"", Path(), what, path));
 }
 
 Object& Object::AddChild(std::string name) {

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/names.h"
 #include "platform/scene/component.h"
 #include "platform/scene/pose.h"
 
@@ -67,6 +68,16 @@ public:
         return object ? object->Get<T>() : nullptr;
     }
 
+    // The same for what a template must have: these throw `AssetError` when it is missing.
+    Object& Require(std::string_view path);
+
+    template <class T>
+    T& Require(std::string_view path) {
+        T* found = Require(path).Get<T>();
+        if (!found) FailMissing(path, TypeName<T>());
+        return *found;
+    }
+
     /// The first `T` on this object or below it, active or not.
     template <class T>
     T* GetInChildren() const {
@@ -124,6 +135,8 @@ private:
     friend class Pool;
     friend class Template;
     friend class World;
+
+    [[noreturn]] void FailMissing(std::string_view path, std::string_view what) const;
 
     Component& Attach(std::unique_ptr<Component> component);
     Object& Adopt(std::unique_ptr<Object> child);
