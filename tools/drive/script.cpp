@@ -6,6 +6,7 @@
 #include <map>
 #include <ostream>
 
+#include "core/stats/take_damage.h"
 #include "drive/driver.h"
 #include "drive/line.h"
 #include "drive/paths.h"
@@ -95,6 +96,15 @@ void Send(Call call) {
     }
 }
 
+void Hurt(Call call) {
+    const std::string_view path = call.m_line.Word();
+    const TakeDamage* receiver = ObjectAt(path).Get<TakeDamage>();
+    if (!receiver) throw ScriptError(fmt::format("\"{}\" takes no damage", path));
+    receiver->Damage({.m_damage = static_cast<float>(call.m_line.Number()),
+                      .m_object_damage = Constants::ObjectDamage::ALL,
+                      .m_type_damage = Constants::TypeDamage::PHYSICAL});
+}
+
 void Print(Call call) {
     const auto ask = Choose(kQuestions, call.m_line.Word());
     const std::string answer = ask(call.m_line);
@@ -113,6 +123,7 @@ const Table<void (*)(Call)> kCommands{
     {"button", Button},
     {"back", [](Call call) { call.m_driver.Strike(Key::Escape); }},
     {"send", Send},
+    {"hurt", Hurt},
     {"print", Print},
     {"shot", [](Call call) { call.m_driver.Capture().SavePng(std::string(call.m_line.Name())); }},
 };

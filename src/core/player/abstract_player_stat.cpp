@@ -2,6 +2,7 @@
 
 #include "core/events.h"
 #include "core/items/body_item.h"
+#include "platform/graphics/sprite.h"
 #include "platform/numbers.h"
 #include "platform/resources/fields.h"
 #include "platform/scene/pool.h"
@@ -17,6 +18,8 @@ constexpr Vec2 kDamageTextOffset{0, 2};
 constexpr Vec2 kCriticalTextOffset{0, 2.5f};
 
 }  // namespace
+
+Color AbstractPlayerStat::BodyColor() const { return m_body_sprite ? m_body_sprite->GetColor() : kWhite; }
 
 StatValue* AbstractPlayerStat::GetStat(StatType type) {
     switch (type) {
@@ -68,6 +71,7 @@ void AbstractPlayerStat::Describe(Fields& fields) {
 void AbstractPlayerStat::OnCreate() {
     m_take_damage = Owner().Get<TakeDamage>();
     m_centre_shoot = Owner().Find("CentreShoot");
+    m_body_sprite = Owner().Find<Sprite>("Sprites/Тело");
 }
 
 void AbstractPlayerStat::OnEnable() {

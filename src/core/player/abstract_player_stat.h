@@ -5,8 +5,10 @@
 
 #include "core/stats/stat_value.h"
 #include "core/stats/take_damage.h"
+#include "platform/color.h"
 
 class BodyItem;
+class Sprite;
 
 /// The stats of a player character and the steps of being hurt, whichever device decides them.
 class AbstractPlayerStat : public Component {
@@ -15,6 +17,8 @@ public:
     bool IsDead() const { return m_is_dead; }
     /// The point that enemies aim at.
     Object* GetCentreShoot() const { return m_centre_shoot; }
+    /// Of his clothes, which his sleeves and what is left of him take too.
+    Color BodyColor() const;
 
     /// Null for a type that characters don't have.
     StatValue* GetStat(StatType type);
@@ -64,4 +68,5 @@ private:
     const Template* m_decals_blood = nullptr;
     const Template* m_decals_body = nullptr;
     Handle<Object> m_centre_shoot;
+    Handle<Sprite> m_body_sprite;
 };

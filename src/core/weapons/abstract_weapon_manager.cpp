@@ -2,6 +2,7 @@
 
 #include "core/events.h"
 #include "core/player/abstract_player_stat.h"
+#include "core/player/arm_kick.h"
 #include "core/services/sound_manager.h"
 #include "core/weapons/stored_loadout.h"
 #include "platform/numbers.h"
@@ -53,7 +54,10 @@ TypeWeapon AbstractWeaponManager::GetCurrTypeWeapon() const {
 
 void AbstractWeaponManager::Describe(Fields& fields) { fields.Require("m_gun_slot", m_gun_slot); }
 
-void AbstractWeaponManager::OnCreate() { m_player_stat = Owner().Get<AbstractPlayerStat>(); }
+void AbstractWeaponManager::OnCreate() {
+    m_player_stat = Owner().Get<AbstractPlayerStat>();
+    m_arm_kick = Owner().Find<ArmKick>("Sprites/Arm");
+}
 
 void AbstractWeaponManager::Wield(int slot) {
     m_curr_slot = slot;

@@ -7,6 +7,7 @@
 #include "platform/scene/component.h"
 
 class AbstractPlayerStat;
+class ArmKick;
 
 /// A player's three weapon slots, and the rules for arming him and for a shot, whichever device counts the cartridges.
 class AbstractWeaponManager : public Component, public AmmoPools {
@@ -47,6 +48,7 @@ protected:
     int m_curr_slot = 0;
     bool m_is_reload_weapons = false;
     Handle<AbstractPlayerStat> m_player_stat;
+    Handle<ArmKick> m_arm_kick;
 
 private:
     Handle<Object> m_gun_slot;

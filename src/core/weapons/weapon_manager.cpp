@@ -2,6 +2,8 @@
 
 #include "core/events.h"
 #include "core/player/abstract_player_stat.h"
+#include "core/player/arm_kick.h"
+#include "platform/input/virtual_input.h"
 #include "platform/numbers.h"
 #include "platform/services/settings.h"
 
@@ -10,6 +12,16 @@ namespace {
 using Constants::TypePlayer;
 
 constexpr std::array<std::string_view, WeaponManager::MAX_WEAPONS> kFirstWeapons{"MIP350", "Ps_7", "ARG-15"};
+
+DamageBox BareHandedBlow(const AbstractPlayerStat& player) {
+    const float damage = player.m_damage_arm.BaseValue();
+    return {.m_damage = damage,
+            .m_pierce_armor = damage / 2,
+            .m_object_damage = Constants::ObjectDamage::ENEMY,
+            .m_type_damage = Constants::TypeDamage::PHYSICAL,
+            .m_from_object = &player.Owner(),
+            .m_type_wepon = Constants::TypeWeapon::ARM};
+}
 
 }  // namespace
 
@@ -40,8 +52,11 @@ void WeaponManager::SetCurrWeapon(int slot, bool save) {
     if (!StoredLoadout::IsSlot(slot)) return;
     if (save) SaveWeaponCurr(slot);
     Wield(slot);
+    m_arm_kick->Owner().SetActive(!m_curr_item);
     events::CurrGunChanged.Broadcast(m_curr_item, m_type_pl);
 }
+
+void WeaponManager::Shoot() { m_arm_kick->Kick(m_damage_box_for_kick); }
 
 void WeaponManager::NextWeapons(TypePlayer player) {
     if (player == m_type_pl) SetCurrWeapon(SlotAfterCurrent(), true);
@@ -72,9 +87,16 @@ void WeaponManager::OnCreate() {
     AbstractWeaponManager::OnCreate();
     m_type_pl = m_player_stat->m_type_player;
     m_stored = StoredLoadout(m_type_pl);
+    m_damage_box_for_kick = std::make_shared<DamageBox>(BareHandedBlow(*m_player_stat));
+    if (IsPlayerTwo()) m_str_shoot = "Shoot2";
 }
 
 void WeaponManager::OnEnable() {
+    // Switching the object off ended the routine of a reload, which now begins again.
+    if (m_is_reload_weapons) {
+        StopRoutines();
+        StartReload();
+    }
     WhileEnabled(events::NextWeapons.Listen([this](TypePlayer player) { NextWeapons(player); }));
     WhileEnabled(events::NextLevel.Listen([this] { NextLevel(); }));
     if (m_type_pl == TypePlayer::NPS) return;
@@ -84,6 +106,7 @@ void WeaponManager::OnEnable() {
 void WeaponManager::OnStart() {
     if (m_type_pl == TypePlayer::PLAYERONE) m_weapon_mg_one = this;
     if (m_type_pl == TypePlayer::PLAYERTWO) m_weapon_mg_two = this;
+    m_arm_kick->SetColorArm(m_player_stat->BodyColor());
     if (m_stored.IsMissing()) {
         IssueFirstWeapons();
     } else {
@@ -91,6 +114,10 @@ void WeaponManager::OnStart() {
     }
     m_player_stat->CurrAllValueToMax();
     Load(m_stored.Prefix());
+}
+
+void WeaponManager::OnFrame() {
+    if (!m_player_stat->IsDead() && VirtualInput::Held(m_str_shoot)) Shoot();
 }
 
 void WeaponManager::OnDestroy() { Settings::Save(); }

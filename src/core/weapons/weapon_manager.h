@@ -27,6 +27,9 @@ public:
     void SaveAmmo(Constants::TypeWeapon type) const { Save(m_stored.Prefix(), type); }
     void SaveAmmo(StatType type) const { Save(m_stored.Prefix(), type); }
 
+    /// One pull of the trigger: a shot, or the reload or the kick that has to do instead.
+    void Shoot();
+
     void NextWeapons(Constants::TypePlayer player);
     void NextLevel();
     void ImmediatelyReloadWeapon();
@@ -39,6 +42,7 @@ private:
     void OnCreate() override;
     void OnEnable() override;
     void OnStart() override;
+    void OnFrame() override;
     void OnDestroy() override;
 
     bool IsPlayerTwo() const { return m_type_pl == Constants::TypePlayer::PLAYERTWO; }
@@ -54,4 +58,6 @@ private:
 
     Constants::TypePlayer m_type_pl = Constants::TypePlayer::PLAYERONE;
     StoredLoadout m_stored{m_type_pl};
+    std::shared_ptr<DamageBox> m_damage_box_for_kick;
+    std::string m_str_shoot = "Shoot";
 };

@@ -11,6 +11,13 @@ namespace {
 /// In place of a component's fields or a child's description, drops the one that the base has.
 bool SaysRemove(const Node& node) { return node.Is(Node::Kind::Scalar) && node.Text() == "remove"; }
 
+const Node& TraitNamed(const Node& name) {
+    const Node* trait = Catalogue::Document(name.Text());
+    if (!trait) FailMissing(name, "trait");
+    if (trait->Find("base") || trait->Find("traits")) trait->Fail("a trait has no base, and no traits of its own");
+    return *trait;
+}
+
 }  // namespace
 
 void Blueprint::Apply(const Node& node) {
@@ -22,6 +29,9 @@ void Blueprint::Apply(const Node& node) {
         std::string name = std::move(m_name);
         *this = base->Plan();
         m_name = std::move(name);
+    }
+    if (const Node* traits = fields.Allow("traits")) {
+        for (const Node& name : traits->Items()) Apply(TraitNamed(name));
     }
 
     fields("tag", m_tag);

@@ -1,0 +1,62 @@
+#include <cstdlib>
+
+#include "core/services/language_game.h"
+#include "core/services/language_manager.h"
+#include "support/engine_test.h"
+
+namespace {
+
+using enum SystemLanguage;
+
+class Language : public EngineTest {
+protected:
+    ~Language() override { unsetenv("LC_ALL"); }
+
+    static std::string LevelText(std::string_view key) {
+        LanguageManager::Instance()->LoadLevel("fixture");
+        return LanguageManager::Instance()->Level()->Get(key, "default");
+    }
+};
+
+TEST_F(Language, TheFirstStartFollowsTheDevice) {
+    struct Case {
+        const char* device;
+        const char* stored;
+        SystemLanguage used;
+    };
+    for (const Case c : {Case{"es_MX", "Spanish", Spanish},
+                         {"pt_BR", "Portuguese", Portuguese},
+                         {"de_DE", "English", English},
+                         {"fr_FR", "English", English},
+                         {"uk_UA", "Ukrainian", Russian},
+                         {"be_BY", "Belarusian", Russian}}) {
+        setenv("LC_ALL", c.device, 1);
+        Restart();
+        EXPECT_EQ(LanguageGame::Instance()->Language(), c.used) << c.device;
+        EXPECT_EQ(Settings::GetString("Languages"), c.stored);
+    }
+}
+
+TEST_F(Language, LaterStartsFollowTheStoredName) {
+    for (const auto& [stored, used] :
+         {std::pair{"German", German}, {"Ukrainian", Russian}, {"../Menu", English}, {"", English}}) {
+        Restart();
+        Settings::SetString("Languages", stored);
+        EXPECT_EQ(LanguageGame::Instance()->Language(), used) << stored;
+        EXPECT_EQ(Settings::GetString("Languages"), stored);
+    }
+}
+
+TEST_F(Language, ATableThatIsMissingOrMalformedGivesTheDefaults) {
+    for (const auto& [language, text] : {std::pair{English, "one\ntwo"},
+                                         {Russian, "один"},
+                                         {German, "default"},
+                                         {Spanish, "default"},
+                                         {Portuguese, "default"}}) {
+        LanguageGame::Instance()->SetLanguage(language);
+        EXPECT_EQ(LevelText("1"), text) << NameOf(language);
+        EXPECT_EQ(LevelText("2"), "default");
+    }
+}
+
+}  // namespace
