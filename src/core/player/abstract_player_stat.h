@@ -3,6 +3,7 @@
 #include <optional>
 #include <span>
 
+#include "core/stats/aim_target.h"
 #include "core/stats/stat_value.h"
 #include "core/stats/take_damage.h"
 #include "platform/color.h"
@@ -11,12 +12,12 @@ class BodyItem;
 class Sprite;
 
 /// The stats of a player character and the steps of being hurt, whichever device decides them.
-class AbstractPlayerStat : public Component {
+class AbstractPlayerStat : public Component, public AimTarget {
 public:
     Constants::TypePlayer GetTypePlayer() const { return m_type_player; }
     bool IsDead() const { return m_is_dead; }
     /// The point that enemies aim at.
-    Object* GetCentreShoot() const { return m_centre_shoot; }
+    Object* GetCentreShoot() const override { return m_centre_shoot; }
     /// Of his clothes, which his sleeves and what is left of him take too.
     Color BodyColor() const;
 

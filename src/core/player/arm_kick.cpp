@@ -1,7 +1,6 @@
 #include "core/player/arm_kick.h"
 
-#include "core/services/sound_manager.h"
-#include "platform/scene/random.h"
+#include "core/services/sounds.h"
 
 namespace {
 
@@ -14,7 +13,4 @@ Vec2 ArmKick::BlowCentre() const {
     return Owner().Position() + Vec2{Owner().IsMirrored() ? -kReach.x : kReach.x, kReach.y};
 }
 
-void ArmKick::PlayKickSound(std::string_view clip) const {
-    if (SoundManager* sound = SoundManager::Instance())
-        sound->PlaySoundOneShoot(clip, Random::Real(kLowestKickPitch, 1));
-}
+void ArmKick::PlayKickSound(std::string_view clip) const { sounds::Overlap(clip, kLowestKickPitch); }

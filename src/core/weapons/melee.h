@@ -1,8 +1,8 @@
 #pragma once
 
 #include <memory>
-#include <string>
 
+#include "core/services/clip_names.h"
 #include "core/stats/damage_box.h"
 #include "platform/color.h"
 
@@ -37,7 +37,7 @@ private:
     Handle<Sprite> m_right_arm;
     Handle<Animator> m_animator;
     std::shared_ptr<DamageBox> m_damage_box;
-    std::string m_sound_swing;
-    std::string m_sound_kick;
+    SoundName m_sound_swing;
+    SoundName m_sound_kick;
     Vec2 m_size_kick_attak{1.5f, 1};
 };

@@ -55,6 +55,8 @@ bool Physics::IsBlocked(Vec2 from, Vec2 to, LayerMask layers, float radius) {
                                [](const Hit& hit) { return !hit.m_collider->IsTrigger(); });
 }
 
+LayerMask Physics::LayersNoticedBy(int layer) { return Triggers::Get().Matrix().Noticed(layer); }
+
 void Physics::Step() {
     m_parts->m_solver.Step();
     m_parts->m_triggers.Deliver();

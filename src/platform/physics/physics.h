@@ -35,6 +35,9 @@ public:
     /// Whether a solid collider is in the way of a ray, or of a circle, that goes from one point to the other.
     static bool IsBlocked(Vec2 from, Vec2 to, LayerMask layers, float radius = 0);
 
+    /// The layers whose colliders a trigger on this one notices.
+    static LayerMask LayersNoticedBy(int layer);
+
     void Step();
 
 private:

@@ -9,6 +9,8 @@ class Triggers : public Sole<Triggers> {
 public:
     explicit Triggers(const LayerMatrix& matrix) : m_matrix(matrix) {}
 
+    const LayerMatrix& Matrix() const { return m_matrix; }
+
     /// Two colliders can only meet if one is a mover: it has a body, or has moved since it was enabled.
     void AddMover(Collider& collider);
     void RemoveMover(Collider& collider);

@@ -1,0 +1,8 @@
+#pragma once
+
+#include "platform/scene/component.h"
+
+/// An effect that turns about with a parent that is mirrored.
+class UprightEffect : public Component {
+    void OnLateFrame() override;
+};

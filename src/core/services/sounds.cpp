@@ -1,0 +1,18 @@
+#include "core/services/sounds.h"
+
+#include "core/services/sound_manager.h"
+#include "platform/scene/random.h"
+
+namespace sounds {
+
+void Restart(std::string_view name, float lowest_pitch) {
+    if (SoundManager* manager = SoundManager::Instance()) manager->PlaySound(name, Random::Real(lowest_pitch, 1));
+}
+
+void Overlap(std::string_view name, float lowest_pitch, std::optional<float> volume) {
+    if (SoundManager* manager = SoundManager::Instance()) {
+        manager->PlaySoundOneShoot(name, Random::Real(lowest_pitch, 1), volume);
+    }
+}
+
+}  // namespace sounds
