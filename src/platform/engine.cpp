@@ -6,6 +6,7 @@
 #include "platform/graphics/screen.h"
 #include "platform/input/input.h"
 #include "platform/input/virtual_input.h"
+#include "platform/navigation/navigation.h"
 #include "platform/physics/physics.h"
 #include "platform/resources/catalogue.h"
 #include "platform/scene/layers.h"
@@ -47,6 +48,7 @@ struct Engine::Systems {
     Audio m_audio;
     Layers m_layers;
     Physics m_physics;
+    Navigation m_navigation;
     Routines m_routines;
     Pool m_pool;
     World m_world;
@@ -77,5 +79,6 @@ void Engine::Frame(double seconds) {
 void Engine::Step() {
     Systems& systems = *m_systems;
     systems.m_world.Run(Phase::Step);
+    systems.m_navigation.Step();
     systems.m_physics.Step();
 }

@@ -59,6 +59,8 @@ struct Rect {
 
     static Rect Around(Vec2 centre, Vec2 size) { return {centre - size * 0.5f, centre + size * 0.5f}; }
 
+    friend bool operator==(const Rect&, const Rect&) = default;
+
     Vec2 Size() const { return max - min; }
     Vec2 Centre() const { return (min + max) * 0.5f; }
     Rect Grown(float margin) const { return {min - margin, max + margin}; }

@@ -9,6 +9,8 @@
 #include "platform/graphics/sprite.h"
 #include "platform/graphics/tiled_sprite.h"
 #include "platform/graphics/world_text.h"
+#include "platform/navigation/nav_agent.h"
+#include "platform/navigation/nav_obstacle.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
 #include "platform/widgets/button.h"
@@ -33,6 +35,8 @@ void RegisterPlatform(Registry& registry) {
     registry.Add<CircleCollider>();
     registry.Add<FillBar>();
     registry.Add<Light>();
+    registry.Add<NavAgent>();
+    registry.Add<NavObstacle>();
     registry.Add<ParticleEmitter>();
     registry.Add<SortGroup>();
     registry.Add<Sprite>();
