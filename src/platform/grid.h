@@ -11,6 +11,8 @@ struct CellBlock {
     Cell min{};
     Cell max{};
 
+    bool Contains(Cell cell) const { return cell.x >= min.x && cell.y >= min.y && cell.x < max.x && cell.y < max.y; }
+
     /// Row by row, from the bottom.
     template <class Visit>
     void ForEach(Visit visit) const {
@@ -28,7 +30,7 @@ public:
 
     Cell Size() const { return m_size; }
     CellBlock All() const { return {{}, m_size}; }
-    bool Contains(Cell cell) const { return cell.x >= 0 && cell.y >= 0 && cell.x < m_size.x && cell.y < m_size.y; }
+    bool Contains(Cell cell) const { return All().Contains(cell); }
 
     T& operator[](Cell cell) { return m_cells[IndexOf(cell)]; }
     const T& operator[](Cell cell) const { return m_cells[IndexOf(cell)]; }

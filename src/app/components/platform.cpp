@@ -13,6 +13,8 @@
 #include "platform/navigation/nav_obstacle.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
+#include "platform/plan/floor_plan.h"
+#include "platform/plan/obstacle.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/canvas.h"
 #include "platform/widgets/grid_layout.h"
@@ -31,28 +33,29 @@ void RegisterPlatform(Registry& registry) {
     registry.Add<Animator>();
     registry.Add<Body>();
     registry.Add<BoxCollider>();
+    registry.Add<Button>();
     registry.Add<Camera>();
+    registry.Add<Canvas>();
     registry.Add<CircleCollider>();
     registry.Add<FillBar>();
-    registry.Add<Light>();
-    registry.Add<NavAgent>();
-    registry.Add<NavObstacle>();
-    registry.Add<ParticleEmitter>();
-    registry.Add<SortGroup>();
-    registry.Add<Sprite>();
-    registry.Add<TiledSprite>();
-    registry.Add<WorldText>();
-
-    registry.Add<Button>();
-    registry.Add<Canvas>();
+    registry.Add<FloorPlan>();
     registry.Add<GridLayout>();
     registry.Add<Image>();
     registry.Add<InputField>();
+    registry.Add<Light>();
+    registry.Add<NavAgent>();
+    registry.Add<NavObstacle>();
+    registry.Add<Obstacle>();
     registry.Add<OpacityGroup>();
+    registry.Add<ParticleEmitter>();
     registry.Add<ScrollList>();
+    registry.Add<SortGroup>();
+    registry.Add<Sprite>();
     registry.Add<Stick>();
     registry.Add<Text>();
+    registry.Add<TiledSprite>();
     registry.Add<Toggle>();
     registry.Add<Widget>();
     registry.Add<WorldCanvas>();
+    registry.Add<WorldText>();
 }

@@ -13,6 +13,8 @@ constexpr float kApproachTime = 0.2f;
 constexpr float kSidestep = 0.7f;
 /// It does not give way to those whose radius is less than this part of its own.
 constexpr float kSmallFry = 0.6f;
+/// Where two streams meet in a gap for one, the stream that goes more this way presses on. Any slant would do.
+constexpr Vec2 kRightOfWay{0.9f, 0.4f};
 constexpr std::size_t kMostInTheWay = 12;
 constexpr int kPasses = 4;
 
@@ -24,15 +26,21 @@ struct Limit {
     float Excess(Vec2 velocity) const { return std::max(glm::dot(velocity, m_towards) - m_speed, 0.0f); }
 };
 
-bool GivesWay(Vec2 heading, const Walker& other, Vec2 towards) {
+Vec2 RightOf(Vec2 direction) { return {direction.y, -direction.x}; }
+
+enum class Courtesy { None, StepAside, GiveWay };
+
+Courtesy CourtesyTo(const Walker& other, Vec2 towards, Vec2 heading) {
     const Vec2 other_heading = Normalized(other.m_wish);
     const bool is_oncoming = glm::dot(heading, other_heading) < 0;
-    return glm::dot(towards, is_oncoming ? heading : heading + other_heading) > 0;
+    if (glm::dot(towards, is_oncoming ? heading : heading + other_heading) <= 0) return Courtesy::None;
+    const bool has_right_of_way = is_oncoming && glm::dot(heading - other_heading, kRightOfWay) > 0;
+    return has_right_of_way ? Courtesy::StepAside : Courtesy::GiveWay;
 }
 
 /// To the side that it is already off to; to the right for one dead ahead.
 Vec2 SidestepFrom(Vec2 towards, Vec2 heading) {
-    const Vec2 right{towards.y, -towards.x};
+    const Vec2 right = RightOf(towards);
     return glm::dot(right, heading) >= 0 ? right : -right;
 }
 
@@ -42,6 +50,7 @@ Vec2 Avoid(const Walker& walker, std::span<const Walker> crowd) {
     if (walker.m_radius == 0 || walker.m_wish == Vec2{}) return walker.m_wish;
     const Vec2 heading = Normalized(walker.m_wish);
 
+    Vec2 velocity = walker.m_wish;
     std::array<Limit, kMostInTheWay> limits;
     std::size_t count = 0;
     for (const Walker& other : crowd) {
@@ -50,21 +59,20 @@ Vec2 Avoid(const Walker& walker, std::span<const Walker> crowd) {
         if (glm::dot(offset, offset) > (touching + kSight) * (touching + kSight)) continue;
         if (&other == &walker || other.m_radius < walker.m_radius * kSmallFry || count == limits.size()) continue;
 
-        // Of two on the very same spot, the earlier in the crowd is ahead.
-        Vec2 towards = Normalized(offset);
-        if (towards == Vec2{}) towards = &other < &walker ? heading : -heading;
-        if (!GivesWay(heading, other, towards)) continue;
+        // Physics can't part two that stand on the very same spot.
+        const Vec2 towards = Normalized(offset);
+        if (towards == Vec2{} && &other < &walker) return RightOf(walker.m_wish);
+        const Courtesy courtesy = CourtesyTo(other, towards, heading);
         const float gap = Length(offset) - touching - kElbowRoom;
-        limits[count++] = {towards, std::max(glm::dot(other.m_velocity, towards) + gap / kApproachTime, 0.0f)};
-    }
-    const auto in_the_way = std::span(limits).first(count);
+        if (courtesy == Courtesy::None || (courtesy == Courtesy::StepAside && gap < 0)) continue;
 
-    Vec2 velocity = walker.m_wish;
-    for (const Limit& limit : in_the_way) {
-        velocity += SidestepFrom(limit.m_towards, heading) * limit.Excess(walker.m_wish) * kSidestep;
+        const Limit limit{towards, std::max(glm::dot(other.m_velocity, towards) + gap / kApproachTime, 0.0f)};
+        velocity += SidestepFrom(towards, heading) * limit.Excess(walker.m_wish) * kSidestep;
+        if (courtesy == Courtesy::GiveWay) limits[count++] = limit;
     }
+
     for (int pass = 0; pass < kPasses; ++pass) {
-        for (const Limit& limit : in_the_way) velocity -= limit.m_towards * limit.Excess(velocity);
+        for (const Limit& limit : std::span(limits).first(count)) velocity -= limit.m_towards * limit.Excess(velocity);
     }
     // With no way forward it waits, rather than mill about.
     if (glm::dot(velocity, heading) <= 0) return {};

@@ -6,7 +6,6 @@
 
 #include <map>
 
-#include "platform/grid.h"
 #include "platform/navigation/detour.h"
 
 namespace {
@@ -23,11 +22,11 @@ using Owned = std::unique_ptr<T, void (*)(T*)>;
 
 /// 0 where nobody can stand; elsewhere one number for all the cells that the same gates cover.
 Grid<int> PaintZones(const Ground& ground, float clearance) {
-    const auto grain_at = [&](Vec2 point) { return Cell(glm::round((point - ground.m_bounds.min) / kMeshGrain)); };
-    Grid<int> zones(grain_at(ground.m_bounds.max), 1);
+    const Vec2 origin = ground.m_bounds.min;
+    Grid<int> zones(GrainsNear(ground.m_bounds, 0, origin).max, 1);
     const auto cells_near = [&](const Rect& area) {
-        return CellBlock{glm::max(grain_at(area.min - clearance), 0),
-                         glm::min(grain_at(area.max + clearance), zones.Size())};
+        const CellBlock grains = GrainsNear(area, clearance, origin);
+        return CellBlock{glm::max(grains.min, 0), glm::min(grains.max, zones.Size())};
     };
 
     int last_zone = 1;

@@ -1,5 +1,7 @@
 #include "platform/navigation/nav_agent.h"
 
+#include <utility>
+
 #include "platform/navigation/navigation.h"
 #include "platform/navigation/route.h"
 #include "platform/physics/body.h"

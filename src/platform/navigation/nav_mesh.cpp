@@ -1,5 +1,7 @@
 #include "platform/navigation/nav_mesh.h"
 
+#include <utility>
+
 #include "platform/navigation/detour.h"
 #include "platform/navigation/mesh_builder.h"
 
@@ -33,12 +35,13 @@ const dtMeshTile& NavMesh::Tile() const { return *std::as_const(*m_mesh).getTile
 void NavMesh::Close(std::span<const Rect> gates) {
     if (!m_mesh) return;
     const dtMeshTile& tile = Tile();
+    const Vec2 origin = FromDetour(tile.header->bmin);
+    std::vector<CellBlock> closed;
+    for (const Rect& gate : gates) closed.push_back(GrainsNear(gate, m_clearance, origin));
     for (dtPoly& polygon : std::span(tile.polys, tile.header->polyCount)) {
-        // The middle of the polygon's grain is what the builder went by.
-        const Vec2 origin = FromDetour(tile.header->bmin);
-        const Vec2 grain = origin + (glm::floor((CentreOf(tile, polygon) - origin) / kMeshGrain) + 0.5f) * kMeshGrain;
-        const auto covers = [&](const Rect& gate) { return gate.Grown(m_clearance).Contains(grain); };
-        polygon.flags = std::ranges::any_of(gates, covers) ? kClosed : kOpen;
+        const Cell grain((CentreOf(tile, polygon) - origin) / kMeshGrain);
+        const auto covers = [&](const CellBlock& block) { return block.Contains(grain); };
+        polygon.flags = std::ranges::any_of(closed, covers) ? kClosed : kOpen;
     }
     FindIslands();
     m_version = ++s_versions;

@@ -2,6 +2,7 @@
 
 #include <DetourNavMeshQuery.h>
 
+#include <array>
 #include <memory>
 #include <span>
 

@@ -1,5 +1,7 @@
 #include "platform/navigation/navigation.h"
 
+#include <utility>
+
 #include "platform/navigation/detour.h"
 #include "platform/navigation/mesh_builder.h"
 #include "platform/navigation/nav_agent.h"

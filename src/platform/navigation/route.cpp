@@ -1,11 +1,11 @@
 #include "platform/navigation/route.h"
 
+#include <utility>
+
 #include "platform/navigation/detour.h"
 
 namespace {
 
-/// Further than this from where the mesh let it go, a walker was put there and did not walk.
-constexpr float kLeash = 0.5f;
 /// This near to a point, a walker is on it.
 constexpr float kTolerance = 0.1f;
 /// A goal that has moved this far since the plan is another goal; one that creeps is followed in between plans.
@@ -21,9 +21,10 @@ Vec2 Route::Locate(NavMesh& mesh, Vec2 position) {
     const bool is_current = std::exchange(m_mesh_version, mesh.Version()) == mesh.Version() && Here().m_polygon;
     if (is_current) {
         if (Here().m_point != position) m_corridor.movePosition(ToDetour(position).data(), mesh.Query(), mesh.Filter());
-        if (Distance(Here().m_point, position) < kLeash) return Here().m_point;
+        if (Distance(Here().m_point, position) < kTolerance) return Here().m_point;
     }
 
+    // It was put somewhere else, or pushed round a corner that the mesh would not let it cut.
     const Spot nearest = mesh.Nearest(position);
     if (!is_current || Distance(nearest.m_point, Here().m_point) > kTolerance) {
         m_corridor.reset(nearest.m_polygon, ToDetour(nearest.m_point).data());
@@ -62,7 +63,10 @@ Route::Leg Route::NextLeg(NavMesh& mesh, Vec2 destination, bool is_my_turn) {
         m_corridor.optimizePathVisibility(after_next, Distance(Here().m_point, FromDetour(after_next)), mesh.Query(),
                                           mesh.Filter());
     }
-    return {FromDetour(corners.data()) - Here().m_point, count == 1};
+    // Nobody steps exactly on a corner: one who waited for that would shuffle to and fro across it.
+    int next = 0;
+    while (next + 1 < count && Distance(FromDetour(&corners[next * 3]), Here().m_point) < kTolerance) ++next;
+    return {FromDetour(&corners[next * 3]) - Here().m_point, next + 1 == count};
 }
 
 // A way to a goal that stands still is never planned twice, or a walker could dither between two of equal length.

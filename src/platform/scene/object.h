@@ -23,6 +23,8 @@ public:
     bool HasTag(std::string_view tag) const { return m_tag == tag; }
     /// The number of its physics layer.
     int Layer() const { return m_layer; }
+    /// A collider takes its layer when it is enabled.
+    void SetLayer(int layer) { m_layer = layer; }
     /// The template that it was made from, if it is the top of one.
     const Template* Origin() const { return m_origin; }
 
