@@ -2,11 +2,10 @@
 
 #include "core/player/abstract_player_stat.h"
 #include "core/player/target_aim_to_enemy.h"
-#include "core/services/sound_manager.h"
+#include "core/services/sounds.h"
 #include "platform/animation/animator.h"
 #include "platform/input/virtual_input.h"
 #include "platform/physics/body.h"
-#include "platform/scene/random.h"
 #include "platform/scene/time.h"
 #include "platform/services/settings.h"
 #include "platform/widgets/stick.h"
@@ -73,9 +72,8 @@ void AbstractPlayerController::Animate(bool is_dead) {
     if (glm::dot(m_rb2d->Velocity(), m_rb2d->Velocity()) <= kRunningSpeedSquared) return m_animator->Play("Idle");
 
     m_animator->Play("Run");
-    if (!m_is_sound || Time::Scale() <= kSlowestAudibleTime) return;
-    if (SoundManager* sound = SoundManager::Instance())
-        sound->PlaySoundFull("step3", Random::Real(kLowestStepPitch, 1), kStepVolume);
+    if (m_is_sound && Time::Scale() > kSlowestAudibleTime)
+        sounds::UnlessPlaying("step3", kLowestStepPitch, kStepVolume);
 }
 
 void AbstractPlayerController::HideMarker() { m_target_aim_enemy->FastHide(); }

@@ -1,12 +1,12 @@
 #include "core/player/abstract_player_stat.h"
 
+#include "core/effects/decal_bloods.h"
 #include "core/events.h"
 #include "core/items/body_item.h"
 #include "platform/graphics/sprite.h"
 #include "platform/numbers.h"
 #include "platform/resources/fields.h"
 #include "platform/scene/pool.h"
-#include "platform/scene/random.h"
 
 namespace {
 
@@ -90,10 +90,13 @@ std::optional<float> AbstractPlayerStat::AdmitHit(const DamageBox& packet) const
 
 void AbstractPlayerStat::BloadAndDecals() const {
     Pool::Spawn(m_blood, Owner().Position() + kBloodOffset, Owner().Angle());
-    LeaveDecal(m_decals_blood);
+    DecalBloods::Leave(m_decals_blood, Owner());
 }
 
-void AbstractPlayerStat::DecalsBody() const { LeaveDecal(m_decals_body); }
+void AbstractPlayerStat::DecalsBody() const {
+    const Object* remains = DecalBloods::Leave(m_decals_body, Owner());
+    if (DecalBloods* decal = remains ? remains->Get<DecalBloods>() : nullptr) decal->SetColorBody(BodyColor());
+}
 
 void AbstractPlayerStat::Revive() {
     m_is_dead = false;
@@ -105,8 +108,4 @@ Routine AbstractPlayerStat::Immortal(float seconds) {
     m_is_immortal = true;
     co_await Seconds{seconds};
     m_is_immortal = false;
-}
-
-Object* AbstractPlayerStat::LeaveDecal(const Template* decal) const {
-    return decal ? Pool::Spawn(decal, Owner().Position(), static_cast<float>(Random::Int(-360, 360))) : nullptr;
 }

@@ -61,7 +61,6 @@ protected:
 
 private:
     Routine Immortal(float seconds);
-    Object* LeaveDecal(const Template* decal) const;
 
     Handle<TakeDamage> m_take_damage;
     bool m_is_immortal = false;

@@ -15,4 +15,10 @@ void Overlap(std::string_view name, float lowest_pitch, std::optional<float> vol
     }
 }
 
+void UnlessPlaying(std::string_view name, float lowest_pitch, std::optional<float> volume) {
+    if (SoundManager* manager = SoundManager::Instance()) {
+        manager->PlaySoundFull(name, Random::Real(lowest_pitch, 1), volume);
+    }
+}
+
 }  // namespace sounds

@@ -9,5 +9,6 @@ namespace sounds {
 void Restart(std::string_view name, float lowest_pitch);
 /// On top of its earlier plays.
 void Overlap(std::string_view name, float lowest_pitch, std::optional<float> volume = {});
+void UnlessPlaying(std::string_view name, float lowest_pitch, std::optional<float> volume = {});
 
 }  // namespace sounds

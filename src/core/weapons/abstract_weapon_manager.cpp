@@ -3,10 +3,12 @@
 #include "core/events.h"
 #include "core/player/abstract_player_stat.h"
 #include "core/player/arm_kick.h"
-#include "core/services/sound_manager.h"
+#include "core/services/sounds.h"
+#include "core/weapons/abstract_gun.h"
 #include "core/weapons/stored_loadout.h"
 #include "platform/numbers.h"
 #include "platform/resources/fields.h"
+#include "platform/scene/pool.h"
 #include "platform/scene/random.h"
 
 namespace {
@@ -68,6 +70,25 @@ void AbstractWeaponManager::Wield(int slot) {
     StopRoutines();
     m_is_reload_weapons = false;
     if (m_curr_item) Arm(*m_player_stat, *m_curr_item);
+
+    SwapGun();
+    if (!m_curr_gun) return;
+    m_curr_gun->SetShootingRate(m_curr_item->GetFireRate());
+    m_curr_gun->SetAccuracyOfFire(m_curr_item->GetAccuracy());
+    m_shot_fired = m_curr_gun->OnShotFired.Listen([this] { OnShotFired(); });
+}
+
+void AbstractWeaponManager::SwapGun() {
+    m_shot_fired.Reset();
+    m_curr_gun = nullptr;
+    while (!m_gun_slot->Children().empty()) Pool::Despawn(*m_gun_slot->Children().back());
+    if (!m_curr_item) return;
+
+    Object* gun = Pool::Spawn(GunOf(*m_curr_item), m_gun_slot->Position(), m_gun_slot->Angle(), m_gun_slot);
+    if (!gun) return;
+    gun->SetLocalScale(m_gun_slot->LocalScale());
+    m_curr_gun = gun->Get<AbstractGun>();
+    if (m_curr_gun) m_curr_gun->SetColorArm(m_player_stat->BodyColor());
 }
 
 const std::shared_ptr<DamageBox>& AbstractWeaponManager::RollShot() const {
@@ -91,8 +112,7 @@ const std::shared_ptr<DamageBox>& AbstractWeaponManager::PrepareBlow() const {
 
 void AbstractWeaponManager::ShowReload(float seconds) const {
     events::ReloadWeapons.Broadcast(seconds, m_player_stat->m_type_player);
-    if (SoundManager* sound = SoundManager::Instance())
-        sound->PlaySoundFull("ReloadWeapons", Random::Real(kLowestReloadPitch, 1));
+    sounds::UnlessPlaying("ReloadWeapons", kLowestReloadPitch);
 }
 
 float AbstractWeaponManager::CartridgesToLoad(float loaded, float capacity, float reserve) {

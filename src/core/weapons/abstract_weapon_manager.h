@@ -6,6 +6,7 @@
 #include "core/weapons/ammo_pools.h"
 #include "platform/scene/component.h"
 
+class AbstractGun;
 class AbstractPlayerStat;
 class ArmKick;
 
@@ -23,14 +24,22 @@ public:
     Object* GetGunTransform() const { return m_gun_slot; }
     bool IsReload() const { return m_is_reload_weapons; }
 
+    /// Counts a cartridge that the gun in hand has fired.
+    virtual void OnShotFired() = 0;
+
     void Describe(Fields& fields) override;
 
 protected:
     void OnCreate() override;
 
     int SlotAfterCurrent() const { return (m_curr_slot + 1) % MAX_WEAPONS; }
-    /// Makes a slot current: ends a reload, and puts the weapon's numbers into the player's stats and its packet.
+    /// Makes a slot current: ends a reload, puts the weapon's gun in hand, and its numbers into the player's stats, the
+    /// gun and its packet.
     void Wield(int slot);
+    /// Replaces the gun in hand with that of the current weapon, if any, and changes nothing else.
+    void SwapGun();
+    virtual const Template* GunOf(const WeaponItem& weapon) const { return weapon.GetWeaponPrefab(); }
+
     /// The current weapon's packet, with a fresh draw of damage and critical hit.
     const std::shared_ptr<DamageBox>& RollShot() const;
     /// The current weapon's packet, for a blow with it.
@@ -45,6 +54,7 @@ protected:
 
     std::array<WeaponItem*, MAX_WEAPONS> m_weapon_slots{};
     WeaponItem* m_curr_item = nullptr;
+    Handle<AbstractGun> m_curr_gun;
     int m_curr_slot = 0;
     bool m_is_reload_weapons = false;
     Handle<AbstractPlayerStat> m_player_stat;
@@ -52,6 +62,7 @@ protected:
 
 private:
     Handle<Object> m_gun_slot;
+    Subscription m_shot_fired;
     /// The weapon whose modifiers are on the player's stats.
     WeaponItem* m_prev_weapon_item = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "core/events.h"
 #include "core/player/abstract_player_stat.h"
 #include "core/player/arm_kick.h"
+#include "core/weapons/abstract_gun.h"
 #include "platform/input/virtual_input.h"
 #include "platform/numbers.h"
 #include "platform/services/settings.h"
@@ -56,7 +57,19 @@ void WeaponManager::SetCurrWeapon(int slot, bool save) {
     events::CurrGunChanged.Broadcast(m_curr_item, m_type_pl);
 }
 
-void WeaponManager::Shoot() { m_arm_kick->Kick(m_damage_box_for_kick); }
+void WeaponManager::Shoot() {
+    if (!m_curr_gun) return m_arm_kick->Kick(m_damage_box_for_kick);
+    if (!m_curr_gun->IsCanShoot()) return;
+
+    const StatValue* pool = GetCurrAmmo();
+    if (GetCurrMagazine()->CurrValue() > 0) {
+        m_curr_gun->Shoot(RollShot());
+    } else if (!pool || pool->CurrValue() <= 0) {
+        m_curr_gun->Kick(m_curr_item->IsMelee() ? PrepareBlow() : m_damage_box_for_kick);
+    } else if (!m_is_reload_weapons) {
+        StartReload();
+    }
+}
 
 void WeaponManager::NextWeapons(TypePlayer player) {
     if (player == m_type_pl) SetCurrWeapon(SlotAfterCurrent(), true);
@@ -133,8 +146,8 @@ void WeaponManager::LoadWeapons() {
         AddWeapons(slot, weapon, false);
         if (weapon->IsMelee()) continue;
         StatValue& magazine = FillMagazine(*weapon);
-        if (const std::optional<int> left = Settings::FindInt(MagazineKey(*weapon)))
-            magazine.SetCurrValue(static_cast<float>(*left));
+        const std::optional<int> left = Settings::FindInt(MagazineKey(*weapon));
+        if (left) magazine.SetCurrValue(static_cast<float>(*left));
     }
     SetCurrWeapon(m_stored.LoadSelection(), false);
 }

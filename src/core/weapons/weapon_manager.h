@@ -33,7 +33,7 @@ public:
     void NextWeapons(Constants::TypePlayer player);
     void NextLevel();
     void ImmediatelyReloadWeapon();
-    void OnShotFired();
+    void OnShotFired() override;
 
     static inline Handle<WeaponManager> m_weapon_mg_one;
     static inline Handle<WeaponManager> m_weapon_mg_two;
