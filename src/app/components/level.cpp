@@ -1,5 +1,67 @@
 #include "app/components.h"
+#include "level/camera/auto_follow_cam_script.h"
+#include "level/camera/camera_shake.h"
+#include "level/companions/activate_bro_nps.h"
+#include "level/companions/ai_nps_move_to_player.h"
+#include "level/companions/monolog_nps.h"
+#include "level/companions/nps_rate_us.h"
+#include "level/companions/nps_stats.h"
+#include "level/companions/simple_solder_shooter.h"
+#include "level/enemies/ai_attack_clown.h"
+#include "level/enemies/ai_attack_player.h"
+#include "level/enemies/ai_shoot_attack_player.h"
+#include "level/enemies/ai_zombie.h"
+#include "level/enemies/ai_zombie_random_behaviour.h"
+#include "level/enemies/enemy_stat.h"
+#include "level/enemies/half_lives_run.h"
+#include "level/enemies/nav_mesh_agent_settings.h"
+#include "level/flow/boss_kill.h"
+#include "level/flow/enemy_creator.h"
+#include "level/flow/player_creators.h"
+#include "level/flow/target_kill_all_enemy.h"
+#include "level/flow/target_level.h"
+#include "level/hazards/contact_damage.h"
+#include "level/hazards/do_not_shoot.h"
+#include "level/hazards/way_point.h"
+#include "level/hazards/way_points_manager.h"
+#include "level/pickups/bonus_throw.h"
+#include "level/pickups/money_bonus.h"
+#include "level/pickups/money_throw.h"
+#include "platform/resources/registry.h"
 
-void RegisterLevel([[maybe_unused]] Registry& registry) {
-    //
+void RegisterLevel(Registry& registry) {
+    registry.Add<AutoFollowCamScript>();
+    registry.Add<CameraShake>();
+
+    registry.Add<ActivateBroNps>();
+    registry.Add<AINPSMoveToPlayer>();
+    registry.Add<MonologNps>();
+    registry.Add<NPS_RateUs>();
+    registry.Add<NPS_Stats>();
+    registry.Add<SimpleSolderShooter>();
+
+    registry.Add<AIAttackClown>();
+    registry.Add<AIAttackPlayer>();
+    registry.Add<AI_Boss_AttackPlayer>();
+    registry.Add<AIShootAttackPlayer>();
+    registry.Add<AIZombie>();
+    registry.Add<AIZombieRandomBehaviour>();
+    registry.Add<EnemyStat>();
+    registry.Add<HalfLivesRun>();
+    registry.Add<NavMeshAgentSettings>();
+
+    registry.Add<BossKill>();
+    registry.Add<EnemyCreator>();
+    registry.Add<PlayerCreators>();
+    registry.Add<TargetKillAllEnemy>();
+    registry.Add<TargetLevel>();
+
+    registry.Add<ContactDamage>();
+    registry.Add<DoNotShoot>();
+    registry.Add<WayPoint>();
+    registry.Add<WayPointsManager>();
+
+    registry.Add<BonusThrow>();
+    registry.Add<MoneyBonus>();
+    registry.Add<MoneyThrow>();
 }

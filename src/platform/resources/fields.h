@@ -39,6 +39,13 @@ public:
         (*this)(name, value);
     }
 
+    /// Finds a component that this one can't work without, on the same object.
+    template <class T>
+    void Sibling(Handle<T>& component) {
+        component = m_source.m_owner->Get<T>();
+        if (!component) Fail("this needs a " + std::string(TypeName<T>()) + " on its object");
+    }
+
     /// Accepts a key that the caller reads by itself; null when the file leaves it out.
     const Node* Allow(std::string_view name);
     /// Throws for the first key that nobody asked for.

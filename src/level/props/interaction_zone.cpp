@@ -1,0 +1,25 @@
+#include "level/props/interaction_zone.h"
+
+#include "core/events.h"
+#include "platform/input/virtual_input.h"
+#include "platform/physics/collider.h"
+#include "platform/scene/object.h"
+
+void InteractionZone::OnTriggerEnter(Collider& other) {
+    if (m_is_activate || !HasOffer() || !other.Owner().HasTag("Player")) return;
+    m_is_activate = true;
+    events::PlEntry.Broadcast();
+}
+
+void InteractionZone::OnTriggerExit(Collider& other) {
+    if (other.Owner().HasTag("Player")) Deactivate();
+}
+
+void InteractionZone::OnFrame() {
+    if (m_is_activate && HasOffer() && VirtualInput::Pressed("Activate")) Interact();
+}
+
+void InteractionZone::Deactivate() {
+    m_is_activate = false;
+    events::PlExit.Broadcast();
+}
