@@ -19,10 +19,14 @@
 #include "core/services/music_in_scene.h"
 #include "core/services/ui_text_language.h"
 #include "core/stats/take_damage.h"
+#include "core/super_weapons/ai_drone_move.h"
 #include "core/super_weapons/circle_bullet_manager.h"
+#include "core/super_weapons/drone.h"
+#include "core/super_weapons/drone_manager.h"
 #include "core/super_weapons/energy_block.h"
 #include "core/super_weapons/fire_bottle.h"
 #include "core/super_weapons/grenade_manager.h"
+#include "core/super_weapons/simple_drone_shooter.h"
 #include "core/super_weapons/super_fire.h"
 #include "core/super_weapons/super_grenade.h"
 #include "core/super_weapons/super_knife_damage.h"
@@ -88,4 +92,8 @@ void RegisterCore(Registry& registry) {
     registry.Add<SuperRocketManager>();
     registry.Add<SuperSaw>();
     registry.Add<SuperSawManager>();
+    registry.Add<AIDroneMove>();
+    registry.Add<Drone>();
+    registry.Add<DroneManager>();
+    registry.Add<SimpleDroneShooter>();
 }
