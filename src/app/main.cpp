@@ -5,6 +5,7 @@
 #include "app/components.h"
 #include "app/options.h"
 #include "platform/engine.h"
+#include "platform/graphics/picture.h"
 #include "platform/graphics/screen.h"
 #include "platform/input/sdl_events.h"
 #include "platform/scene/world.h"
@@ -22,6 +23,7 @@ void Play(const Options& options) {
     const std::string data_folder = options.m_data_folder.empty() ? Device::DefaultDataFolder() : options.m_data_folder;
     const auto seed = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
     Engine engine(registry, {.m_data_folder = data_folder, .m_seed = seed, .m_audio = AudioOutput::Speakers});
+    if (const Picture* icon = Picture::Find("ui/app/icon")) window.SetIcon(*icon);
     World::LoadScene(FirstScene());
 
     window.Measure();

@@ -5,6 +5,7 @@
 
 #include "app/components.h"
 #include "core/constants.h"
+#include "drive/playground.h"
 #include "platform/files.h"
 #include "platform/log.h"
 #include "platform/resources/catalogue.h"
@@ -26,6 +27,7 @@ void TemporaryFolder::Write(const std::string& file, std::string_view text) cons
 }
 
 EngineTest::EngineTest() : m_registry(GameRegistry()) {
+    m_registry.Add<Playground>();
     Log::Redirect([this](Log::Level level, std::string_view line) {
         m_log.emplace_back(line);
         if (level == Log::Level::Error) m_errors.emplace_back(line);

@@ -8,6 +8,7 @@
 #include "app/components.h"
 #include "app/options.h"
 #include "drive/driver.h"
+#include "drive/playground.h"
 #include "drive/script.h"
 #include "platform/engine.h"
 #include "platform/files.h"
@@ -39,7 +40,8 @@ int main(int argc, char** argv) {
         if (path != "-") file.open(path);
         if (!file || std::filesystem::is_directory(path)) throw std::runtime_error("cannot read " + path);
 
-        const Registry registry = GameRegistry();
+        Registry registry = GameRegistry();
+        registry.Add<Playground>();
         Engine engine(registry, engine_options);
         Driver driver(engine, {options.m_window, realtime});
         RunScript(driver, file.is_open() ? file : std::cin, std::cout, FirstScene);

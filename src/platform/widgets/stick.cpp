@@ -63,8 +63,9 @@ std::optional<Stick::Push> Stick::PushByMouse() {
 
     const std::optional<Placement> placement = Placement::Of(Owner());
     const Camera* camera = placement ? CameraAt(placement->Middle()) : nullptr;
-    if (!camera || !s_mouse_origin) return std::nullopt;
-    return Push{FromScreen(mouse - camera->WorldToScreen(s_mouse_origin->DrawnPosition())), fires};
+    if (!camera) return std::nullopt;
+    const Object* origin = s_mouse_origin ? s_mouse_origin.Get() : &camera->Owner();
+    return Push{FromScreen(mouse - camera->WorldToScreen(origin->DrawnPosition())), fires};
 }
 
 Vec2 Stick::FromScreen(Vec2 direction) const {

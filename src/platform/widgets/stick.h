@@ -9,7 +9,7 @@
 /// An on-screen stick that works two virtual axes, by a finger, by four keys or by the mouse.
 class Stick final : public Control {
 public:
-    /// Names the object that the mouse aims from: the gun of the player at this device.
+    /// Names the object that the mouse aims from: the gun of the player at this device. With none, it is the camera.
     static void SetMouseOrigin(Object* origin) { s_mouse_origin = origin; }
 
     void Describe(Fields& fields) override;
