@@ -10,6 +10,8 @@ namespace {
 constexpr float kTolerance = 0.1f;
 /// A goal that has moved this far since the plan is another goal; one that creeps is followed in between plans.
 constexpr float kNewGoalDistance = 3;
+/// From one of a walker's turns to the next.
+constexpr float kLeastHeadway = 0.3f;
 
 }  // namespace
 
@@ -69,9 +71,11 @@ Route::Leg Route::NextLeg(NavMesh& mesh, Vec2 destination, bool is_my_turn) {
     return {FromDetour(&corners[next * 3]) - Here().m_point, next + 1 == count};
 }
 
-// A way to a goal that stands still is never planned twice, or a walker could dither between two of equal length.
+// While a walker gets on towards a goal that stands still it keeps its way, or it could dither between two.
 void Route::KeepUp(NavMesh& mesh, bool is_my_turn) {
-    if (!m_planned_goal) return Plan(mesh);
+    const Vec2 here = Here().m_point;
+    const bool is_held_up = is_my_turn && Distance(std::exchange(m_place_at_last_turn, here), here) < kLeastHeadway;
+    if (!m_planned_goal || is_held_up) return Plan(mesh);
     const float drift = Distance(*m_planned_goal, m_goal.m_point);
     if (drift == 0) return;
     if (drift > kNewGoalDistance || is_my_turn) return Plan(mesh);

@@ -24,7 +24,7 @@ public:
         Vec2 m_offset{};
         bool m_is_last = true;
     };
-    /// Walkers take turns at planning afresh for a goal that has crept away.
+    /// Walkers take turns at planning afresh when their goal has crept away or they are held up.
     Leg NextLeg(NavMesh& mesh, Vec2 destination, bool is_my_turn);
 
 private:
@@ -40,4 +40,5 @@ private:
     std::optional<Vec2> m_destination;
     Spot m_goal;
     std::optional<Vec2> m_planned_goal;
+    Vec2 m_place_at_last_turn{};
 };
