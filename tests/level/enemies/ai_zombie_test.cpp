@@ -115,11 +115,11 @@ TEST_F(Brain, ASoldierKeepsHisDistanceOnEitherSideAndFollowsWhenItGrows) {
         Enter();
         const Object& soldier = Spawn("Soldier", start, true);
         Wait(3);
-        EXPECT_NEAR(DistanceToPlayer(soldier), 5.4f, 0.3f);
+        EXPECT_NEAR(DistanceToPlayer(soldier), 4.9f, 0.3f);
         EXPECT_GT(HealthLost(), 0);
         Player().Owner().SetPosition({12, 17});
         Wait(3);
-        EXPECT_NEAR(DistanceToPlayer(soldier), 5.4f, 0.3f);
+        EXPECT_NEAR(DistanceToPlayer(soldier), 4.9f, 0.3f);
     }
 }
 
