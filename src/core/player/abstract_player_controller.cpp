@@ -4,6 +4,7 @@
 #include "core/player/target_aim_to_enemy.h"
 #include "core/services/sounds.h"
 #include "platform/animation/animator.h"
+#include "platform/graphics/sprite.h"
 #include "platform/input/virtual_input.h"
 #include "platform/physics/body.h"
 #include "platform/scene/time.h"
@@ -30,6 +31,7 @@ void AbstractPlayerController::OnCreate() {
     m_player_stat = Owner().Get<AbstractPlayerStat>();
     m_gun_slot = Owner().Find("Sprites/SlotGuns");
     m_aim_rot = Owner().Find("AIM");
+    m_aim_rot_sprite = m_aim_rot->Find<Sprite>("Sprite");
     m_target_aim_enemy = Owner().GetInChildren<TargetAIMtoEnemy>();
     m_is_sound = Settings::GetInt(Constants::SOUND_ON, 1) > 0;
 }
@@ -68,6 +70,7 @@ void AbstractPlayerController::Face() {
 }
 
 void AbstractPlayerController::Animate(bool is_dead) {
+    m_aim_rot_sprite->SetEnabled(!is_dead);
     if (is_dead) return m_animator->Play("Dead");
     if (glm::dot(m_rb2d->Velocity(), m_rb2d->Velocity()) <= kRunningSpeedSquared) return m_animator->Play("Idle");
 

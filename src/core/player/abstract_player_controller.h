@@ -8,6 +8,7 @@
 class AbstractPlayerStat;
 class Animator;
 class Body;
+class Sprite;
 class TargetAIMtoEnemy;
 
 /// The steps by which the sticks move, aim, turn and animate a player character. Its heirs say when they are taken.
@@ -45,6 +46,8 @@ protected:
     Handle<Body> m_rb2d;
     Handle<AbstractPlayerStat> m_player_stat;
     Handle<Object> m_aim_rot;
+    /// The arrow that shows where he aims.
+    Handle<Sprite> m_aim_rot_sprite;
     bool m_is_sound = true;
     std::string m_str_horizontal = "Horizontal";
     std::string m_str_vertical = "Vertical";

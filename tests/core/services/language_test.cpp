@@ -2,6 +2,7 @@
 
 #include "core/services/language_game.h"
 #include "core/services/language_manager.h"
+#include "platform/widgets/text.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -57,6 +58,19 @@ TEST_F(Language, ATableThatIsMissingOrMalformedGivesTheDefaults) {
         EXPECT_EQ(LevelText("1"), text) << NameOf(language);
         EXPECT_EQ(LevelText("2"), "default");
     }
+}
+
+TEST_F(Language, AFixedTextIsTranslatedIfItsTableHasTheKey) {
+    const TemporaryFolder assets;
+    assets.Write("Json/Language/LevelUI/Russian.json", R"({"19": "Меню"})");
+    m_options.m_extra_asset_folders.push_back(assets.Path());
+    Restart();
+    LanguageGame::Instance()->SetLanguage(Russian);
+    const Object& known = Make("components: { Widget: {}, Text: { text: Menu }, UITextLanguage: { m_key: 19 } }");
+    const Object& unknown = Make("components: { Widget: {}, Text: { text: Menu }, UITextLanguage: { m_key: none } }");
+    Frames(1);
+    EXPECT_EQ(known.Get<Text>()->GetText(), "Меню");
+    EXPECT_EQ(unknown.Get<Text>()->GetText(), "Menu");
 }
 
 }  // namespace
