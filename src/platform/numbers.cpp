@@ -31,3 +31,11 @@ int Saturated(std::int64_t value) { return static_cast<int>(std::clamp<std::int6
 int Truncated(double value) {
     return std::isnan(value) ? 0 : static_cast<int>(std::clamp<double>(value, INT_MIN, INT_MAX));
 }
+
+int NumberIn(std::string_view name) {
+    int number = 0;
+    for (const char letter : name) {
+        if (letter >= '0' && letter <= '9') number = Saturated(std::int64_t{number} * 10 + (letter - '0'));
+    }
+    return number;
+}

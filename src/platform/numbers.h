@@ -13,3 +13,6 @@ int Saturated(std::int64_t value);
 
 /// Drops the fraction, stops at the ends of `int`, and makes 0 of what is no number.
 int Truncated(double value);
+
+/// The number that all the digits of a name make together: 12 for "level_12", 0 when it has none.
+int NumberIn(std::string_view name);

@@ -17,6 +17,7 @@
 #include "level/enemies/nav_mesh_agent_settings.h"
 #include "level/flow/boss_kill.h"
 #include "level/flow/enemy_creator.h"
+#include "level/flow/level_manager.h"
 #include "level/flow/player_creators.h"
 #include "level/flow/target_kill_all_enemy.h"
 #include "level/flow/target_level.h"
@@ -52,6 +53,7 @@ void RegisterLevel(Registry& registry) {
 
     registry.Add<BossKill>();
     registry.Add<EnemyCreator>();
+    registry.Add<LevelManager>();
     registry.Add<PlayerCreators>();
     registry.Add<TargetKillAllEnemy>();
     registry.Add<TargetLevel>();

@@ -1,11 +1,13 @@
 #include "ui/panels/abstract_panel.h"
 
-#include "platform/scene/object.h"
+#include "platform/scene/world.h"
 #include "platform/widgets/button.h"
+#include "platform/widgets/text.h"
 #include "ui/panels/blends.h"
 
 void AbstractPanel::ShowPanel(Callback<> /*callback*/) {
-    if (m_manner.m_stops_time) Time::SetScale(0);
+    m_holds_time = m_manner.m_stops_time;
+    if (m_holds_time) Time::SetScale(0);
     StopRoutines();
     Run(Showing());
 }
@@ -23,6 +25,8 @@ Button& AbstractPanel::OnClick(std::string_view path, Callback<> action) {
     return button;
 }
 
+void AbstractPanel::SetText(std::string_view path, std::string_view text) { Owner().Require<Text>(path).SetText(text); }
+
 Routine AbstractPanel::MovePanel(Vec2 pos_start, Vec2 pos_move, Handle<Object> panel) const {
     return BlendPosition(panel, pos_start, pos_move, Tween(m_time_move, Tween::Clock::Real));
 }
@@ -38,6 +42,11 @@ Routine AbstractPanel::Hiding(Callback<> callback) {
     co_await Leave();
     m_motion = Motion::None;
     Conceal();
+    m_holds_time = false;
     if (callback) callback();
-    if (m_manner.m_stops_time) Time::SetScale(1);
+    if (m_manner.m_stops_time) ResumeTime();
+}
+
+void AbstractPanel::ResumeTime() {
+    if (std::ranges::none_of(World::FindAll<AbstractPanel>(), &AbstractPanel::m_holds_time)) Time::SetScale(1);
 }

@@ -10,7 +10,7 @@ class AbstractPanel : public Component {
 public:
     /// What all panels can be asked for, however they move.
     struct Manner {
-        /// Game time stands still from the show to the end of the hide.
+        /// Game time stands still from the show to the end of the hide, and for as long as another such panel is open.
         bool m_stops_time = false;
         /// Its buttons do nothing once it has begun to leave.
         bool m_deaf_when_leaving = false;
@@ -31,9 +31,14 @@ protected:
 
     /// Gives the button at a path below the panel its action, and returns it.
     Button& OnClick(std::string_view path, Callback<> action);
+    /// Writes into the text at a path below the panel.
+    void SetText(std::string_view path, std::string_view text);
 
     /// Slides an object in `m_time_move` seconds of real time.
     Routine MovePanel(Vec2 pos_start, Vec2 pos_move, Handle<Object> panel) const;
+
+    /// Lets game time run again, unless an open panel holds it.
+    static void ResumeTime();
 
     float m_time_move;
 
@@ -50,5 +55,6 @@ private:
     Routine Hiding(Callback<> callback);
 
     Manner m_manner;
+    bool m_holds_time = false;
     Motion m_motion = Motion::None;
 };

@@ -1,0 +1,42 @@
+#include "ui/panels/panel_safe_money.h"
+
+#include "ads/ads_manager.h"
+#include "ads/video_prompt.h"
+#include "core/services/language_manager.h"
+#include "platform/widgets/button.h"
+
+// A second hide would drop the payment that the first one carries.
+PanelSafeMoney::PanelSafeMoney()
+    : SlidingPanel({.m_start_position{0, 4000}, .m_hide_position{0, -4000}, .m_dimmer = "ImageFade"},
+                   {.m_stops_time = true, .m_deaf_when_leaving = true}) {}
+
+void PanelSafeMoney::Show(int money, Callback<> callback) {
+    m_money = money;
+    m_callback = std::move(callback);
+    SetText("Panel/TextMoney", std::to_string(money));
+    m_button_ad->SetInteractable(ADS_manager::HasVideo());
+    ShowPanel();
+}
+
+void PanelSafeMoney::HidePanel(Callback<> callback) {
+    SlidingPanel::HidePanel([callback = std::move(callback)] {
+        ResumeTime();
+        if (callback) callback();
+    });
+}
+
+void PanelSafeMoney::OnCreate() {
+    SlidingPanel::OnCreate();
+    m_panel_watch_ad = &Owner().Require<PanelWatchAd>("../PanelWatchAd");
+    m_button_ad = &OnClick("Panel/ButtonAD", [this] { OfferMoney(); });
+    OnClick("Panel/ButtonExit", [this] { HidePanel(); });
+}
+
+void PanelSafeMoney::OfferMoney() {
+    m_panel_watch_ad->SetTextInfo(LanguageManager::LevelUIText("34", "Watch a video and take ") +
+                                  std::to_string(m_money) + LanguageManager::LevelUIText("35", " gold."));
+    m_panel_watch_ad->Offer(*this, [this] {
+        m_button_ad->SetInteractable(false);
+        HidePanel(m_callback);
+    });
+}
