@@ -17,7 +17,6 @@ constexpr int kFalloffSide = 64;
 
 // A picture's key is its serial number, and the other keys lie above those.
 constexpr std::uint64_t kWhiteKey = 1ULL << 61;
-constexpr std::uint64_t kFalloffKey = 1ULL << 62;
 constexpr std::uint64_t kLetterKeys = 1ULL << 63;
 
 }  // namespace
@@ -49,7 +48,7 @@ const Region& Atlas::White() {
 }
 
 const Region& Atlas::Falloff() {
-    if (const auto found = m_regions.find(kFalloffKey); found != m_regions.end()) return found->second;
+    if (m_falloff_texture) return m_falloff;
     constexpr float kCentre = (kFalloffSide - 1) / 2.0f;
     constexpr float kRadius = kCentre - kPictureBorder;
     std::vector<std::uint32_t> pixels;
@@ -59,7 +58,10 @@ const Region& Atlas::Falloff() {
             pixels.push_back(static_cast<std::uint32_t>(brightness * 255) * 0x01010101U);
         }
     }
-    return Add(kFalloffKey, {kFalloffSide, kFalloffSide}, pixels);
+    m_falloff_texture = MakeLighteningTexture(m_renderer, {kFalloffSide, kFalloffSide});
+    SDL_UpdateTexture(m_falloff_texture.get(), nullptr, pixels.data(), kFalloffSide * sizeof(std::uint32_t));
+    m_falloff = {.m_texture = m_falloff_texture.get(), .m_top_left = {0, 0}, .m_bottom_right = {1, 1}};
+    return m_falloff;
 }
 
 void Atlas::Consolidate() {

@@ -46,6 +46,8 @@ private:
     glm::ivec2 Reserve(glm::ivec2 size);
 
     SDL_Renderer* m_renderer;
+    Texture m_falloff_texture;
+    Region m_falloff;
     glm::ivec2 m_page_size;
     std::vector<Texture> m_pages;  ///< the last is being filled
     std::vector<Shelf> m_shelves;

@@ -5,8 +5,6 @@
 
 namespace {
 
-/// How much of the light under it a lamp replaces. Purely added, every colour would wash out towards white.
-constexpr float kCover = 0.6f;
 constexpr float kGreatestIntensity = 4;
 
 }  // namespace
@@ -16,7 +14,7 @@ void Light::Draw(Painter& painter) const {
     if (!area.Overlaps(painter.View())) return;
     for (float left = std::min(m_intensity, kGreatestIntensity); left > 0; --left) {
         painter.SetColor(ShownColor() * kWhite.WithAlpha(Clamp01(left)));
-        painter.Glow(area, kCover);
+        painter.Glow(area);
     }
 }
 

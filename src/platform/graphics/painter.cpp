@@ -132,9 +132,7 @@ void Painter::Draw(const TextLayout& text) {
 
 void Painter::Fill(const Rect& area) { AddPart(m_atlas.White(), area, area, m_rgba); }
 
-void Painter::Glow(const Rect& area, float cover) {
-    AddPart(m_atlas.Falloff(), area, area, Premultiplied(m_color, cover));
-}
+void Painter::Glow(const Rect& area) { AddPart(m_atlas.Falloff(), area, area, m_rgba); }
 
 void Painter::AddPart(const Region& region, const Rect& whole, Rect part, Rgba color) {
     if (m_clip) part = {glm::max(part.min, m_clip->min), glm::min(part.max, m_clip->max)};

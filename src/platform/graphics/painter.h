@@ -44,8 +44,8 @@ public:
     /// In the current colour, over an ink rim if its style has one.
     void Draw(const TextLayout& text);
     void Fill(const Rect& area);
-    /// An ellipse that fades towards its rim and partly replaces what lies under it: one lamp of a light map.
-    void Glow(const Rect& area, float cover);
+    /// An ellipse that fades towards its rim and brightens what lies under it: one lamp of a light map.
+    void Glow(const Rect& area);
 
 private:
     /// Where points land, in pixels from the top left.

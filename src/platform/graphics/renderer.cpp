@@ -17,6 +17,9 @@ constexpr glm::ivec2 kLightMapSize{192, 128};
 constexpr float kVignetteFloor = 0.4f;
 constexpr float kVignetteReach = 2.5f;
 
+/// The lamp that brings the vignette's floor back up to the ambient light.
+float VignetteLift(float ambient) { return ambient * (1 - kVignetteFloor) / (1 - ambient * kVignetteFloor); }
+
 void SetDrawColor(SDL_Renderer* device, Color color) {
     const auto byte = [](float channel) { return static_cast<Uint8>(std::lround(Clamp01(channel) * 255)); };
     SDL_SetRenderDrawColor(device, byte(color.r), byte(color.g), byte(color.b), SDL_ALPHA_OPAQUE);
@@ -87,8 +90,8 @@ void Renderer::PaintLightMap(const Camera& camera) {
 
     Painter painter(m_atlas, m_batch, camera.View(), kLightMapSize);
     painter.SetPose(camera.View());
-    painter.SetColor(ambient);
-    painter.Glow(Rect{}.Grown(kVignetteReach), 1);
+    painter.SetColor({VignetteLift(ambient.r), VignetteLift(ambient.g), VignetteLift(ambient.b)});
+    painter.Glow(Rect{}.Grown(kVignetteReach));
     painter.Reset();
     for (const Light* light : Light::All()) light->Draw(painter);
 

@@ -16,15 +16,22 @@ Texture Make(SDL_Renderer* renderer, glm::ivec2 size, SDL_TextureAccess access, 
     return texture;
 }
 
+/// Adds the new pixel to so much of the old.
+SDL_BlendMode AddedOver(SDL_BlendFactor kept) {
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, kept, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                      SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
 }  // namespace
 
 void TextureDeleter::operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
 
 Texture MakeTexture(SDL_Renderer* renderer, glm::ivec2 size) {
-    const SDL_BlendMode premultiplied =
-        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
-                                   SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
-    return Make(renderer, size, SDL_TEXTUREACCESS_STATIC, premultiplied);
+    return Make(renderer, size, SDL_TEXTUREACCESS_STATIC, AddedOver(SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA));
+}
+
+Texture MakeLighteningTexture(SDL_Renderer* renderer, glm::ivec2 size) {
+    return Make(renderer, size, SDL_TEXTUREACCESS_STATIC, AddedOver(SDL_BLENDFACTOR_ONE_MINUS_SRC_COLOR));
 }
 
 Texture MakeMultiplyingTarget(SDL_Renderer* renderer, glm::ivec2 size) {
