@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <array>
+
 #include "ads/panel_gdpr.h"
 #include "core/constants.h"
 #include "core/services/language_game.h"

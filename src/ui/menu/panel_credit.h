@@ -7,9 +7,6 @@ class PanelCredit : public SlidingPanel {
 public:
     PanelCredit() : SlidingPanel({.m_start_position{0, 4000}, .m_hide_position{0, -4000}, .m_dimmer = "Fade"}) {}
 
-    using SlidingPanel::ShowPanel;
-    void ShowPanel() { ShowPanel(Callback<>{}); }
-
 private:
     void OnCreate() override;
 };

@@ -3,7 +3,7 @@
 #include <fmt/core.h>
 
 #include "platform/scene/object.h"
-#include "ui/menu/level_page.h"
+#include "ui/menu/panel_world.h"
 
 void LevelChoice::ShowPanel() { ShowPage(0); }
 

@@ -11,7 +11,7 @@
 #include "platform/widgets/opacity_group.h"
 #include "platform/widgets/toggle.h"
 #include "support/journey_test.h"
-#include "ui/menu/level_page.h"
+#include "ui/menu/panel_world.h"
 #include "ui/next_load_scene.h"
 
 namespace {
@@ -163,6 +163,26 @@ TEST_F(MenuPanels, LeavingTheLanguagesWithoutAChoiceChangesNothing) {
     Settle();
     EXPECT_EQ(Settings::GetString("Languages"), before);
     EXPECT_TRUE(IsActiveAt("PanelSettings/Panel"));
+}
+
+TEST_F(MenuPanels, ASocialButtonOpensItsKindsPageOrElseTheOneThatTheSceneGives) {
+    for (const auto& [type, opened] : {std::pair{0, false}, {2, false}, {5, true}}) {
+        Make(fmt::format(R"(
+            components: {{ Canvas: {{}} }}
+            children:
+              Social{0}:
+                components:
+                  Widget: {{ size: 100 }}
+                  Image: {{}}
+                  Button: {{}}
+                  SocialButton: {{ m_type: {0}, m_url: "https://example.org/studio{0}" }})",
+                         type));
+        Frames(1);
+        Tap(fmt::format("Social{}", type));
+        // The shipped addresses of the three kinds are empty, and open nothing.
+        EXPECT_EQ(Logged("Opening"), opened) << type;
+    }
+    EXPECT_TRUE(Logged("Opening https://example.org/studio5"));
 }
 
 /// The level choice, with the menu's stored progress.

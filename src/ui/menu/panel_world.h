@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/constants.h"
 #include "ui/panels/sliding_panel.h"
 
 class Button;
@@ -59,7 +60,7 @@ class PanelWorld : public LevelPage {
 public:
     static constexpr int MAX_LEVEL_DESIGN = 12;
 
-    PanelWorld() : LevelPage({"progress_level", MAX_LEVEL_DESIGN, true}) {}
+    PanelWorld() : LevelPage({Constants::PROGRESSLEVEL, MAX_LEVEL_DESIGN, true}) {}
 };
 
 /// A page of the levels for the local network.
@@ -67,5 +68,5 @@ class PanelWorldLocalMultiPlayer : public LevelPage {
 public:
     static constexpr int MAX_LEVEL_DESIGN = 8;
 
-    PanelWorldLocalMultiPlayer() : LevelPage({"progress_multi", MAX_LEVEL_DESIGN, false}) {}
+    PanelWorldLocalMultiPlayer() : LevelPage({Constants::PROGRESSMULTI, MAX_LEVEL_DESIGN, false}) {}
 };

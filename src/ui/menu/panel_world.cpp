@@ -1,4 +1,4 @@
-#include "ui/menu/level_page.h"
+#include "ui/menu/panel_world.h"
 
 #include <algorithm>
 
@@ -14,8 +14,8 @@ namespace {
 constexpr SlidingPanel::Slide kPageSlide{
     .m_start_position{8000, 0}, .m_hide_position{-8000, 0}, .m_time_move = 0.5f, .m_content = "."};
 
-/// The page whose next button never shows, whatever the progress.
-constexpr int kLastPageWithoutNext = 2;
+/// The page on which the next button never shows, whatever the progress.
+constexpr int kPageWithoutNext = 2;
 
 }  // namespace
 
@@ -70,7 +70,7 @@ void LevelPage::OnCreate() {
     wire("ButtonPrev", OnPrevWorld);
     if (Object* next = wire("ButtonNext", OnNextworld)) {
         const bool is_ahead = m_rules.m_may_go_next && highest_level < Settings::GetInt(m_rules.m_progress_key, 1);
-        next->SetActive(is_ahead && m_curr_world != kLastPageWithoutNext);
+        next->SetActive(is_ahead && m_curr_world != kPageWithoutNext);
     }
 }
 
