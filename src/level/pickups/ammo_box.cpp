@@ -14,26 +14,19 @@ using Constants::TypeWeapon;
 
 namespace {
 
-/// The kinds of weapon that take cartridges, with their pools and the names that the floating text gives them.
-struct Kind {
-    TypeWeapon m_weapon;
-    StatType m_pool;
-    std::string_view m_label;
-};
-
-constexpr Kind kKinds[] = {
-    {TypeWeapon::PISTOL, StatType::AMMO_PISTOL, "PISTOL"},
-    {TypeWeapon::RIFLE, StatType::AMMO_RIFLE, "RIFLE"},
-    {TypeWeapon::SMG, StatType::AMMO_SMG, "SMG"},
-    {TypeWeapon::LASER, StatType::AMMO_LASER, "LASER"},
-    {TypeWeapon::ROCKET, StatType::AMMO_ROCKET, "ROCKET"},
-    {TypeWeapon::SNIPER, StatType::AMMO_SNIPER, "SNIPER"},
-    {TypeWeapon::SHOOTGUN, StatType::AMMO_SHOTGUN, "SHOTGUN"},
-};
-
 WeaponManager* WeaponsOf(PlayerStat* player) { return player ? player->Owner().Get<WeaponManager>() : nullptr; }
 
 }  // namespace
+
+const AmmoBox::Kind AmmoBox::kKinds[] = {
+    {TypeWeapon::PISTOL, StatType::AMMO_PISTOL, &AmmoBox::m_ammo_pistol, "PISTOL"},
+    {TypeWeapon::RIFLE, StatType::AMMO_RIFLE, &AmmoBox::m_ammo_rifle, "RIFLE"},
+    {TypeWeapon::SMG, StatType::AMMO_SMG, &AmmoBox::m_ammo_smg, "SMG"},
+    {TypeWeapon::LASER, StatType::AMMO_LASER, &AmmoBox::m_ammo_laser, "LASER"},
+    {TypeWeapon::ROCKET, StatType::AMMO_ROCKET, &AmmoBox::m_ammo_rocket, "ROCKET"},
+    {TypeWeapon::SNIPER, StatType::AMMO_SNIPER, &AmmoBox::m_ammo_sniper, "SNIPER"},
+    {TypeWeapon::SHOOTGUN, StatType::AMMO_SHOTGUN, &AmmoBox::m_ammo_shotgun, "SHOTGUN"},
+};
 
 bool AmmoBox::player_collision(WeaponManager& weapon_manager) {
     std::string text;
@@ -71,24 +64,16 @@ void AmmoBox::OnTriggerEnter(Collider& other) { Touch(other.Owner()); }
 void AmmoBox::OnCollisionEnter(const Collision& collision) { Touch(collision.m_other.Owner()); }
 
 std::optional<AmmoBox::Supply> AmmoBox::SupplyFor(TypeWeapon type) const {
-    const Kind* kind = std::ranges::find(kKinds, type, &Kind::m_weapon);
-    return kind == std::end(kKinds) ? std::nullopt : SupplyFor(kind->m_pool);
+    return SupplyOf(std::ranges::find(kKinds, type, &Kind::m_weapon));
 }
 
 std::optional<AmmoBox::Supply> AmmoBox::SupplyFor(StatType pool) const {
-    const Kind* kind = std::ranges::find(kKinds, pool, &Kind::m_pool);
+    return SupplyOf(std::ranges::find(kKinds, pool, &Kind::m_pool));
+}
+
+std::optional<AmmoBox::Supply> AmmoBox::SupplyOf(const Kind* kind) const {
     if (kind == std::end(kKinds)) return std::nullopt;
-    const int amount = [&] {
-        switch (kind->m_weapon) {
-            case TypeWeapon::PISTOL: return m_ammo_pistol;
-            case TypeWeapon::RIFLE: return m_ammo_rifle;
-            case TypeWeapon::SMG: return m_ammo_smg;
-            case TypeWeapon::LASER: return m_ammo_laser;
-            case TypeWeapon::ROCKET: return m_ammo_rocket;
-            case TypeWeapon::SNIPER: return m_ammo_sniper;
-            default: return m_ammo_shotgun;
-        }
-    }();
+    const int amount = this->*kind->m_amount;
     return Supply{amount, fmt::format("{} + {}\n", kind->m_label, amount)};
 }
 

@@ -40,8 +40,18 @@ protected:
     bool m_is_activate = false;
 
 private:
+    /// A kind of weapon that takes cartridges: its pool, what the box holds for it, and its name in the text.
+    struct Kind {
+        Constants::TypeWeapon m_weapon;
+        StatType m_pool;
+        int AmmoBox::*m_amount;
+        std::string_view m_label;
+    };
+    static const Kind kKinds[];
+
     void OnEnable() override { m_is_activate = false; }
     void Touch(const Object& other);
+    std::optional<Supply> SupplyOf(const Kind* kind) const;
 
     int m_ammo_pistol = 100;
     int m_ammo_rifle = 120;
