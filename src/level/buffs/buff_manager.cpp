@@ -8,7 +8,10 @@
 void BuffManager::AddBuff(Buff* buff) {
     if (!buff || (m_player_stat && m_player_stat->IsDead())) return;
     const auto running = std::ranges::find(m_buffs, buff->Name(), &Buff::Name);
-    if (running != m_buffs.end()) return (*running)->Activate((*running)->Number());
+    if (running != m_buffs.end()) {
+        (*running)->Activate((*running)->Number());
+        return;
+    }
 
     buff->Activate(FreeNumber());
     m_buffs.push_back(buff);

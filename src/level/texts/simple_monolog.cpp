@@ -11,7 +11,7 @@ void SimpleMonolog::Show(const Param& param) {
     m_target = param.m_transform;
     m_pos = param.m_pos;
     m_colldown = param.m_time;
-    if (IsSpeakerThere()) Owner().SetPosition(m_target->Position() + m_pos);
+    if (IsSpeakerThere()) Owner().SetPosition(m_target->DrawnPosition() + m_pos);
 }
 
 void SimpleMonolog::Hide() {
@@ -26,11 +26,12 @@ Text& SimpleMonolog::Lines() {
     return *m_text;
 }
 
-// A speaker who has gone, or lies in the pool, takes his bubble with him.
+// A speaker who has gone, or lies in the pool, takes his bubble with him. The bubble keeps to where he is seen,
+// between his physics steps.
 void SimpleMonolog::OnFrame() {
     if (m_is_hide) return;
     if (m_colldown > 0 && IsSpeakerThere()) {
-        Owner().SetPosition(m_target->Position() + m_pos);
+        Owner().SetPosition(m_target->DrawnPosition() + m_pos);
     } else {
         Hide();
     }

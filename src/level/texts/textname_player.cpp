@@ -21,6 +21,7 @@ Text& TextnamePlayer::Label() {
     return *m_text;
 }
 
+// Where the player is seen, between his physics steps.
 void TextnamePlayer::OnLateFrame() {
-    if (!m_is_hide && m_target) Owner().SetPosition(m_target->Position() + m_pos);
+    if (!m_is_hide && m_target) Owner().SetPosition(m_target->DrawnPosition() + m_pos);
 }
