@@ -1,4 +1,9 @@
 #include "app/components.h"
+#include "level/buffs/buff_effect.h"
+#include "level/buffs/buff_manager.h"
+#include "level/buffs/health_buff.h"
+#include "level/buffs/money_buff.h"
+#include "level/buffs/stat_buff.h"
 #include "level/camera/auto_follow_cam_script.h"
 #include "level/camera/camera_shake.h"
 #include "level/companions/activate_bro_nps.h"
@@ -25,9 +30,14 @@
 #include "level/hazards/do_not_shoot.h"
 #include "level/hazards/way_point.h"
 #include "level/hazards/way_points_manager.h"
+#include "level/pickups/ammo_box.h"
 #include "level/pickups/bonus_throw.h"
 #include "level/pickups/money_bonus.h"
 #include "level/pickups/money_throw.h"
+#include "level/texts/manager_text_render.h"
+#include "level/texts/monolog_trriger.h"
+#include "level/texts/text_hide.h"
+#include "level/texts/textname_player.h"
 #include "platform/resources/registry.h"
 
 void RegisterLevel(Registry& registry) {
@@ -63,7 +73,22 @@ void RegisterLevel(Registry& registry) {
     registry.Add<WayPoint>();
     registry.Add<WayPointsManager>();
 
+    registry.Add<AmmoBox>();
     registry.Add<BonusThrow>();
     registry.Add<MoneyBonus>();
     registry.Add<MoneyThrow>();
+
+    registry.Add<ArmorBuff>();
+    registry.Add<BuffEffect>();
+    registry.Add<BuffManager>();
+    registry.Add<DamageBuff>();
+    registry.Add<HealthBuff>();
+    registry.Add<MoneyBuff>();
+    registry.Add<SpeedBuff>();
+
+    registry.Add<ManagerTextRender>();
+    registry.Add<MonologTrriger>();
+    registry.Add<SimpleMonolog>();
+    registry.Add<TextHide>();
+    registry.Add<TextnamePlayer>();
 }
