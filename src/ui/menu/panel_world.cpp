@@ -31,7 +31,8 @@ void LevelPage::ShowPanel(Callback<> callback) {
 }
 
 void LevelPage::ButtonUpdate() {
-    const int progress = std::min(StoredProgress(), m_rules.m_max_level);
+    // A save that says less than 1 is broken, and the first level is always open.
+    const int progress = std::clamp(StoredProgress(), 1, m_rules.m_max_level);
     for (const BtnInfo& info : m_buttons) {
         const bool is_open = info.level <= progress;
         info.button->SetInteractable(is_open);

@@ -212,7 +212,7 @@ TEST_F(LevelChoiceTest, TheStoredProgressOpensTheLevelsUpToIt) {
         std::optional<int> progress;
         int open;
     };
-    for (const Case c : {Case{std::nullopt, 1}, {5, 5}, {13, 12}, {40, 12}}) {
+    for (const Case c : {Case{std::nullopt, 1}, {5, 5}, {13, 12}, {40, 12}, {-3, 1}}) {
         Restart();
         if (c.progress) Settings::SetInt("progress_level", *c.progress);
         OpenChoice("ButtonPlayer_1");
