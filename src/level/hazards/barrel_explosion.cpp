@@ -25,10 +25,10 @@ void BarrelExplosion::OnEnable() {
 
 void BarrelExplosion::OnDamage(const DamageBox& packet) {
     m_health -= packet.Damage();
-    if (m_health <= 0 && !m_is_destroy) Destroy();
+    if (m_health <= 0 && !m_is_destroy) LightFuse();
 }
 
-void BarrelExplosion::Destroy() {
+void BarrelExplosion::LightFuse() {
     m_is_destroy = true;
     m_anim->Play("Destroy");
     Run(Fuse());

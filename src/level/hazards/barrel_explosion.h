@@ -18,7 +18,7 @@ protected:
     /// Every hit counts in full, whoever it was meant for. A networked barrel counts them on the host alone.
     virtual void OnDamage(const DamageBox& packet);
     /// Its health has run out: it shakes, and its fuse burns.
-    virtual void Destroy();
+    virtual void LightFuse();
     /// Blows up where it stands, and goes back to the pool.
     virtual void Explode();
     /// What is seen and heard of it, and the barrel gone.
