@@ -17,7 +17,6 @@ void SawMove::Describe(Fields& fields) {
     fields("m_radius_find_way_points", m_radius_find_way_points);
     fields("m_distance_stop", m_distance_stop);
     fields("m_speed", m_speed);
-    fields("m_speed_rotate", m_speed_rotate);
 }
 
 void SawMove::OnFrame() {

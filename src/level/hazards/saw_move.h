@@ -36,5 +36,4 @@ private:
     float m_distance_stop = 0.5f;
     /// Units a second.
     float m_speed = 2;
-    float m_speed_rotate = 500;
 };

@@ -76,7 +76,7 @@ TEST_F(Doors, OpenAndShutFromTheSwitchOnEitherSide) {
     EXPECT_FALSE(TheDoor().IsClose());
 }
 
-TEST_F(Doors, LoseTheirSwitchAsTheFirstOfTwoPlayersLeavesIt) {
+TEST_F(Doors, OfferTheirSwitchOnceToTwoPlayersAndTakeItAsTheFirstLeaves) {
     Constants::IS_TWO_PLAYER = true;
     Enter();
     PlayerStat& two = *PlayerStat::GetPlayerStat_TWO();
@@ -84,8 +84,10 @@ TEST_F(Doors, LoseTheirSwitchAsTheFirstOfTwoPlayersLeavesIt) {
     int exits = 0;
     const Subscription entering = events::PlEntry.Listen([&] { ++entries; });
     const Subscription leaving = events::PlExit.Listen([&] { ++exits; });
-    MovePlayer(kAtSouthSwitch);
     MovePlayer(kAtSouthSwitch + Vec2(0.8f, 0), two);
+    Wait(0.1);
+    EXPECT_EQ(ObjectAt("SwitchSouth/Hint").Get<Animator>()->State(), "Hide") << "the hint is player one's";
+    MovePlayer(kAtSouthSwitch);
     Wait(0.1);
     EXPECT_EQ(entries, 1);
 
