@@ -64,8 +64,9 @@ Routine TrapLevel_11::SpawnWave(int index) {
         const Object* point = SpawnPoint(wave);
         if (Object* spawned_enemy = point ? Pool::SpawnAt(enemy, *point) : nullptr) {
             wave.m_orders.Deploy(*spawned_enemy);
-            if (EnemyStat* stat = spawned_enemy->Get<EnemyStat>())
-                m_enemys_check.push_back({stat, stat->Owner().Life()});
+            if (EnemyStat* stat = spawned_enemy->Get<EnemyStat>()) {
+                m_enemys_check.push_back({stat, spawned_enemy->Life()});
+            }
         }
         co_await Seconds{wave.m_timer_spawn};
     }
