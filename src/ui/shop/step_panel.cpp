@@ -1,0 +1,25 @@
+#include "ui/shop/step_panel.h"
+
+#include "core/constants.h"
+#include "platform/services/settings.h"
+
+StepPanel::StepPanel()
+    : SlidingPanel({.m_start_position{8000, 40}, .m_hide_position{-8000, 40}, .m_time_move = 0.5f}) {}
+
+void StepPanel::ShowPanel(Callback<> callback) {
+    if (!isMovePanel()) SlidingPanel::ShowPanel(std::move(callback));
+}
+
+void StepPanel::HidePanel(Callback<> callback) {
+    if (!isMovePanel()) SlidingPanel::HidePanel(std::move(callback));
+}
+
+int StepPanel::Money() { return Settings::GetInt(Constants::MONEY); }
+
+bool StepPanel::BuyParam(int price) {
+    const int wallet = Money();
+    price = price < 0 ? 1 : price;
+    if (wallet < price) return false;
+    Settings::SetInt(Constants::MONEY, wallet - price);
+    return true;
+}
