@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr Seconds kLitSeconds{5};
+constexpr Seconds kLit{5};
 constexpr float kFadeSeconds = 5;
 
 }  // namespace
@@ -19,14 +19,14 @@ void TextBlink::Describe(Fields& fields) {
 
 void TextBlink::Blink() {
     StopRoutines();
-    Run(Highlight());
+    Run(LightAndFade());
 }
 
 void TextBlink::OnCreate() { m_text = &Owner().Require<Text>("."); }
 
-Routine TextBlink::Highlight() {
+Routine TextBlink::LightAndFade() {
     m_text->SetColor(m_blink_color);
-    co_await kLitSeconds;
+    co_await kLit;
     for (Tween fade(kFadeSeconds); fade.Advance(); co_await NextFrame{}) {
         m_text->SetColor(fade.Between(m_blink_color, m_normal_color));
     }

@@ -5,20 +5,20 @@
 
 class Text;
 
-/// Lights a text up in green for a while, and lets it fade back: what an upgrade has just raised.
+/// Lights a text up, holds it a while, and lets it fade back: a stat that an upgrade has just raised.
 class TextBlink : public Component {
 public:
     void Describe(Fields& fields) override;
 
-    /// Starts the highlight again if it is running.
+    /// Begins again if it is already lit.
     void Blink();
 
 private:
     void OnCreate() override;
 
-    Routine Highlight();
+    Routine LightAndFade();
 
     Handle<Text> m_text;
-    Color m_normal_color = kWhite;
+    Color m_normal_color{1, 1, 1, 1};
     Color m_blink_color{0, 1, 0, 1};
 };

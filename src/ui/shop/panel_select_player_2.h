@@ -8,9 +8,6 @@
 /// those that are owned, and buys his own cartridges. Everything else is bought in the first two steps.
 class PanelSelectPlayer_2 : public StepPanel {
 public:
-    using CallbackSelectWeapon = Callback<const Picture*, const Picture*, const Picture*, Callback<int>>;
-    using CallbackBuyAmmoWeapon = Callback<const WeaponItem&, const StatValue&, Callback<int>>;
-
     /// Coins were spent.
     Event<> OnUpdateMoney;
     WeaponRack::SlotQuestion OnSelectWeapon;

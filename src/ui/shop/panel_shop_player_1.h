@@ -9,8 +9,6 @@ class Image;
 /// Upgrades and ownership belong to the character, and so to both players.
 class PanelShopPlayer_1 : public StepPanel {
 public:
-    using CallbackBuy = Callback<int, int, Callback<>>;
-
     /// Asks for a purchase to be confirmed: price, money, and what confirming does.
     Event<int, int, Callback<>> OnBuyPanel;
     /// Coins were spent.

@@ -11,10 +11,6 @@ class TextBlink;
 /// The second step of the shop: it sells weapons, their levels and player one's cartridges, and fills his three slots.
 class PanelShopWeaponsPlayer_1 : public StepPanel {
 public:
-    using CallbackBuy = Callback<int, int, Callback<>>;
-    using CallbackSelectWeapon = Callback<const Picture*, const Picture*, const Picture*, Callback<int>>;
-    using CallbackBuyAmmoWeapon = Callback<const WeaponItem&, const StatValue&, Callback<int>>;
-
     /// Asks for a purchase to be confirmed: price, money, and what confirming does.
     Event<int, int, Callback<>> OnBuyPanel;
     /// Coins were spent.

@@ -21,7 +21,7 @@ class WeaponItem;
 /// player.
 class WeaponRack {
 public:
-    /// The stat texts, in the order in which an upgrade names them.
+    /// The stat texts, from the top.
     enum class Stat { Damage, FireRate, Critical, Accuracy, ClipSize, PierceArmor, ReloadSpeed };
     static constexpr int kStatCount = 7;
 
