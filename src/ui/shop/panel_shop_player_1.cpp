@@ -77,9 +77,13 @@ void PanelShopPlayer_1::UpdateProgressBarArmor() const { UpdateUpgradeBar(kArmor
 void PanelShopPlayer_1::UpdateProgressBarSpeed() const { UpdateUpgradeBar(kSpeed, m_image_bar_lv_speed); }
 
 void PanelShopPlayer_1::UpdateInteractableButtonAdd() const {
-    m_button_add_lv_health->SetInteractable(CanUpgrade(kHealth));
-    m_button_add_lv_armor->SetInteractable(CanUpgrade(kArmor));
-    m_button_add_lv_speed->SetInteractable(CanUpgrade(kSpeed));
+    const BodyItem* body = m_roster.Curr();
+    const auto offer = [&](Button& button, const Upgrade& upgrade) {
+        OfferAt(button, CanUpgrade(upgrade), body ? (body->*upgrade.m_price)() : 0);
+    };
+    offer(*m_button_add_lv_health, kHealth);
+    offer(*m_button_add_lv_armor, kArmor);
+    offer(*m_button_add_lv_speed, kSpeed);
 }
 
 void PanelShopPlayer_1::UpdateButtonSelectedAndBuy() {

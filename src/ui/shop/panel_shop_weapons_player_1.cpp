@@ -146,8 +146,8 @@ void PanelShopWeaponsPlayer_1::UpdateProgressBarLevelWeapon() const {
 }
 
 void PanelShopWeaponsPlayer_1::UpdateInteractableButtonAdd() const {
-    m_button_add_lv_weapon->SetInteractable(CanLevelUp());
     const WeaponItem* weapon = m_rack.Curr();
+    OfferAt(*m_button_add_lv_weapon, CanLevelUp(), weapon ? weapon->PriceLevel() : 0);
     m_button_add_ammo->SetInteractable(weapon && !weapon->IsMelee());
 }
 

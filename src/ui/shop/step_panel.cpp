@@ -1,7 +1,11 @@
 #include "ui/shop/step_panel.h"
 
 #include "core/constants.h"
+#include "platform/numbers.h"
+#include "platform/scene/object.h"
 #include "platform/services/settings.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/text.h"
 
 StepPanel::StepPanel()
     : SlidingPanel({.m_start_position{8000, 40}, .m_hide_position{-8000, 40}, .m_time_move = 0.5f}) {}
@@ -22,4 +26,11 @@ bool StepPanel::BuyParam(int price) {
     if (wallet < price) return false;
     Settings::SetInt(Constants::MONEY, wallet - price);
     return true;
+}
+
+void StepPanel::OfferAt(Button& button, bool is_offered, int price) {
+    button.SetInteractable(is_offered);
+    Object& caption = button.Owner().Require("Price");
+    caption.SetActive(is_offered);
+    if (is_offered) caption.Get<Text>()->SetText(FormatNumber(static_cast<float>(price)));
 }

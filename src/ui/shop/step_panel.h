@@ -16,4 +16,7 @@ public:
 
 protected:
     StepPanel();
+
+    /// Sets a button interactable, with its price under it while it is.
+    static void OfferAt(Button& button, bool is_offered, int price);
 };

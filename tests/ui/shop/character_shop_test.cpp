@@ -19,6 +19,7 @@ TEST_F(CharacterShop, AFreshInstallOpensOnStanAndShowsThePriceOfTheOthers) {
     EXPECT_FALSE(IsActiveAt(At("ButtonBuyCharacterGold")));
     EXPECT_TRUE(IsInteractableAt(At("PanelStats/ButtonAddHealth")));
     const BodyItem& stan = *BodyItem::Find("STAN");
+    EXPECT_EQ(TextAt(At("PanelStats/ButtonAddHealth/Price")), fmt::format("{}", stan.PriceLevelHealth()));
     EXPECT_EQ(TextAt(At("PanelStats/TextHealth")), fmt::format("{}", stan.Health()));
     EXPECT_EQ(TextAt(At("PanelStats/TextSpeed")), "3.5");
     EXPECT_EQ(TextAt(At("PanelStats/TextArmor")), "") << "no armour at all shows nothing";
@@ -29,6 +30,7 @@ TEST_F(CharacterShop, AFreshInstallOpensOnStanAndShowsThePriceOfTheOthers) {
     EXPECT_EQ(TextAt(At("ButtonBuyCharacterGold/TextGold")), fmt::format("{}", BodyItem::Find("ROSA")->Cost()));
     for (const char* add : {"ButtonAddHealth", "ButtonAddArmor", "ButtonAddSpeed"}) {
         EXPECT_FALSE(IsInteractableAt(At(fmt::format("PanelStats/{}", add)))) << add;
+        EXPECT_FALSE(IsActiveAt(At(fmt::format("PanelStats/{}/Price", add)))) << add;
     }
 }
 
@@ -69,6 +71,7 @@ TEST_F(CharacterShop, AnUpgradeIsSoldUpToTheSeventhLevelAndNoFurther) {
     EXPECT_EQ(Settings::GetInt("STANbuyhealth"), 7);
     EXPECT_EQ(Money(), 1'000'000 - price);
     EXPECT_FALSE(IsInteractableAt(At("PanelStats/ButtonAddHealth")));
+    EXPECT_FALSE(IsActiveAt(At("PanelStats/ButtonAddHealth/Price")));
     EXPECT_FLOAT_EQ(FillOf(At("PanelStats/ImageBarHealth/Bar")), 1);
     EXPECT_TRUE(IsInteractableAt(At("PanelStats/ButtonAddArmor")));
 }
