@@ -1,7 +1,8 @@
 #include "ui/shop/panel_shop_player_1.h"
 
+#include <fmt/core.h>
+
 #include "core/items/body_item.h"
-#include "platform/numbers.h"
 #include "platform/scene/object.h"
 #include "platform/services/settings.h"
 #include "platform/widgets/button.h"
@@ -92,7 +93,7 @@ void PanelShopPlayer_1::UpdateButtonSelectedAndBuy() {
     m_button_select_character->SetActive(!for_sale);
     m_button_buy_character_for_gold->SetActive(for_sale);
     m_image_lock->SetActive(for_sale);
-    if (for_sale) SetText("Panel/ButtonBuyCharacterGold/TextGold", FormatNumber(static_cast<float>(body->Cost())));
+    if (for_sale) SetText("Panel/ButtonBuyCharacterGold/TextGold", fmt::format("{}", body->Cost()));
     m_roster.UpdateSelectLabel();
 }
 

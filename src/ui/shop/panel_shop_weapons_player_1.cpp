@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include "core/items/weapon_item.h"
-#include "platform/numbers.h"
 #include "platform/scene/object.h"
 #include "platform/services/settings.h"
 #include "platform/widgets/button.h"
@@ -157,7 +156,7 @@ void PanelShopWeaponsPlayer_1::UpdateButtonSelectedAndBuy() {
     m_button_select_weapons->SetActive(!for_sale);
     m_button_buy_weapons_for_gold->SetActive(for_sale);
     m_image_lock->SetActive(for_sale);
-    if (for_sale) SetText("Panel/ButtonBuyWeaponsGold/TextGold", FormatNumber(static_cast<float>(weapon->Cost())));
+    if (for_sale) SetText("Panel/ButtonBuyWeaponsGold/TextGold", fmt::format("{}", weapon->Cost()));
 }
 
 void PanelShopWeaponsPlayer_1::Step(int step) {

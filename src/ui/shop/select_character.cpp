@@ -1,7 +1,8 @@
 #include "ui/shop/select_character.h"
 
+#include <fmt/core.h>
+
 #include "ads/panel_add_money.h"
-#include "platform/numbers.h"
 #include "platform/scene/object.h"
 #include "platform/scene/time.h"
 #include "platform/scene/world.h"
@@ -16,7 +17,7 @@
 #include "ui/shop/shop_dialogs.h"
 
 void SelectCharacter::UpdateTextMoney() {
-    m_text_curr_money->SetText(FormatNumber(static_cast<float>(Settings::GetInt(Constants::MONEY))));
+    m_text_curr_money->SetText(fmt::format("{}", Settings::GetInt(Constants::MONEY)));
 }
 
 void SelectCharacter::LoadLevel(std::string level) {

@@ -26,7 +26,7 @@ void ShopDialog::OnCreate() {
 
 void PanelBuyDialog::ShowPanel(int price, int money, Callback<> callback) {
     m_callback = std::move(callback);
-    SetText("Panel/TextCost", FormatNumber(static_cast<float>(price)));
+    SetText("Panel/TextCost", fmt::format("{}", price));
     m_button_buy->SetInteractable(money >= price);
     ShowPanel();
 }
@@ -46,8 +46,8 @@ void PanelBuyAmmo::ShowPanel(const WeaponItem& item, const StatValue& ammo, Call
     m_item = &item;
     m_ammo = &ammo;
     m_callback = std::move(callback);
-    SetText("Panel/TextAmmo", FormatNumber(static_cast<float>(item.GetClipSize())));
-    SetText("Panel/TextCost", FormatNumber(static_cast<float>(ClipCost(item))));
+    SetText("Panel/TextAmmo", fmt::format("{}", item.GetClipSize()));
+    SetText("Panel/TextCost", fmt::format("{}", ClipCost(item)));
     UpdateButtonBuy();
     ShowPanel();
 }

@@ -1,7 +1,8 @@
 #include "ui/shop/step_panel.h"
 
+#include <fmt/core.h>
+
 #include "core/constants.h"
-#include "platform/numbers.h"
 #include "platform/scene/object.h"
 #include "platform/services/settings.h"
 #include "platform/widgets/button.h"
@@ -32,5 +33,5 @@ void StepPanel::OfferAt(Button& button, bool is_offered, int price) {
     button.SetInteractable(is_offered);
     Object& caption = button.Owner().Require("Price");
     caption.SetActive(is_offered);
-    if (is_offered) caption.Get<Text>()->SetText(FormatNumber(static_cast<float>(price)));
+    if (is_offered) caption.Get<Text>()->SetText(fmt::format("{}", price));
 }

@@ -69,16 +69,16 @@ TEST_F(ShopSteps, BackFromTheFirstStepLeavesForTheMenu) {
 }
 
 TEST_F(ShopSteps, TheCoinsShowTheWalletAndTheVideoRewardAtOnce) {
-    Settings::SetInt("MONEY", 150);
+    Settings::SetInt("MONEY", 2'000'000'001);
     Enter();
-    EXPECT_EQ(TextAt("Canvas/PanelMoney/TextCurrMoney"), "150");
+    EXPECT_EQ(TextAt("Canvas/PanelMoney/TextCurrMoney"), "2000000001");
     Tap("Canvas/PanelMoney/ButtonAddMoney");
     ASSERT_TRUE(WaitUntil(3, [] { return IsInteractableAt("PanelAdMoney/ButtonAdMoney"); }));
     Tap("PanelAdMoney/ButtonAdMoney");
     Wait(0.5);
     Tap("PanelAD200Money/Panel/ButtonAd");
-    ASSERT_TRUE(WaitUntil(10, [] { return Money() == 350; }));
-    EXPECT_EQ(TextAt("Canvas/PanelMoney/TextCurrMoney"), "350");
+    ASSERT_TRUE(WaitUntil(10, [] { return Money() == 2'000'000'201; }));
+    EXPECT_EQ(TextAt("Canvas/PanelMoney/TextCurrMoney"), "2000000201");
 }
 
 }  // namespace
