@@ -54,10 +54,7 @@ void PanelShopPlayer_1::OnCreate() {
     OnClick("Panel/ButtonCharacterPrev", [this] { Step(-1); });
     OnClick("Panel/ButtonCharacterNext", [this] { Step(1); });
     m_button_select_character = &OnClick("Panel/ButtonSelectCharacter", [this] { Select(); }).Owner();
-    m_button_buy_character_for_gold = &OnClick("Panel/ButtonBuyCharacterGold", [this] {
-                                           if (const BodyItem* body = m_roster.Curr())
-                                               AskToBuy(body->Cost(), [this] { BuyCharacter(); });
-                                       }).Owner();
+    m_button_buy_character_for_gold = &OnClick("Panel/ButtonBuyCharacterGold", [this] { AskToBuyCharacter(); }).Owner();
     m_button_add_lv_health = &OnClick("Panel/PanelStats/ButtonAddHealth", [this] { AskToUpgrade(kHealth); });
     m_button_add_lv_armor = &OnClick("Panel/PanelStats/ButtonAddArmor", [this] { AskToUpgrade(kArmor); });
     m_button_add_lv_speed = &OnClick("Panel/PanelStats/ButtonAddSpeed", [this] { AskToUpgrade(kSpeed); });
@@ -110,6 +107,10 @@ void PanelShopPlayer_1::Select() {
 
 void PanelShopPlayer_1::AskToBuy(int price, Callback<> purchase) const {
     OnBuyPanel.Raise(price, Money(), std::move(purchase));
+}
+
+void PanelShopPlayer_1::AskToBuyCharacter() {
+    if (const BodyItem* body = m_roster.Curr()) AskToBuy(body->Cost(), [this] { BuyCharacter(); });
 }
 
 void PanelShopPlayer_1::AskToUpgrade(const Upgrade& upgrade) {

@@ -51,6 +51,7 @@ private:
     void Step(int step);
     void Select();
     void AskToBuy(int price, Callback<> purchase) const;
+    void AskToBuyCharacter();
     void AskToUpgrade(const Upgrade& upgrade);
     void BuyUpgrade(const Upgrade& upgrade);
     void UpdateUpgradeBar(const Upgrade& upgrade, const Handle<Image>& bar) const;

@@ -116,13 +116,8 @@ void PanelShopWeaponsPlayer_1::OnCreate() {
     OnClick("Panel/ButtonWeaponNext", [this] { Step(1); });
     m_button_select_weapons =
         &OnClick("Panel/ButtonSelectWeapons", [this] { m_rack.AskForSlot(OnSelectWeapon); }).Owner();
-    m_button_buy_weapons_for_gold = &OnClick("Panel/ButtonBuyWeaponsGold", [this] {
-                                         if (const WeaponItem* weapon = m_rack.Curr())
-                                             AskToBuy(weapon->Cost(), [this] { BuyWeapons(); });
-                                     }).Owner();
-    m_button_add_lv_weapon = &OnClick("Panel/PanelStats/ButtonAddLevelWeapons", [this] {
-        if (const WeaponItem* weapon = m_rack.Curr()) AskToBuy(weapon->PriceLevel(), [this] { BuyLevelWeapon(); });
-    });
+    m_button_buy_weapons_for_gold = &OnClick("Panel/ButtonBuyWeaponsGold", [this] { AskToBuyWeapon(); }).Owner();
+    m_button_add_lv_weapon = &OnClick("Panel/PanelStats/ButtonAddLevelWeapons", [this] { AskToLevelUp(); });
     m_button_add_ammo =
         &OnClick("Panel/ButtonAddAmmo", [this] { m_rack.OfferAmmo(OnBuyAmmoWeapon, [this] { ClipBought(); }); });
     for (int slot = 0; slot < Constants::MAX_WEAPONS; ++slot) {
@@ -172,6 +167,14 @@ void PanelShopWeaponsPlayer_1::ClipBought() {
     OnUpdateMoney.Raise();
     UpdateAmmo();
     Settings::Save();
+}
+
+void PanelShopWeaponsPlayer_1::AskToBuyWeapon() {
+    if (const WeaponItem* weapon = m_rack.Curr()) AskToBuy(weapon->Cost(), [this] { BuyWeapons(); });
+}
+
+void PanelShopWeaponsPlayer_1::AskToLevelUp() {
+    if (const WeaponItem* weapon = m_rack.Curr()) AskToBuy(weapon->PriceLevel(), [this] { BuyLevelWeapon(); });
 }
 
 bool PanelShopWeaponsPlayer_1::CanLevelUp() const {

@@ -47,6 +47,8 @@ private:
 
     void Step(int step);
     void AskToBuy(int price, Callback<> purchase) const;
+    void AskToBuyWeapon();
+    void AskToLevelUp();
     void ClipBought();
     bool CanLevelUp() const;
     /// Sets a stat's upgrade step, stores it and lights its text up.
