@@ -6,7 +6,7 @@ class Picture;
 class StatValue;
 class WeaponItem;
 
-/// A small question of the shop, which drops in over a dimmed screen and leaves upwards. It holds nothing of the
+/// A small question of the shop, which rises over a dimmed screen and carries on upwards. It holds nothing of the
 /// game: it shows what it is given and hands the answer to whoever asked. Once it has begun to leave it takes no
 /// press, so a double tap can't answer twice.
 class ShopDialog : public SlidingPanel {
