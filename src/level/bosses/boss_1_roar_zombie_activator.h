@@ -12,7 +12,7 @@ public:
     enum class SpawnType { EASY, MEDIUM, HARD };
 
     /// Stops the wave that is coming, if any, and sends one for a boss with so much health left, in per cent.
-    void Boss1Roar(float procente_health_boss);
+    virtual void Boss1Roar(float procente_health_boss);
 
     void Describe(Fields& fields) override;
 

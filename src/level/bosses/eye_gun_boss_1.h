@@ -18,6 +18,12 @@ public:
 
     void Describe(Fields& fields) override { m_volley.Describe(fields); }
 
+protected:
+    /// Sends out `count` projectiles from the eye, `step` degrees apart.
+    virtual void Launch(float first_angle, float step = 0, int count = 1) const;
+    /// After each firing of a pattern: a projectile of the spiral or the spray, a ring, a volley of sectors.
+    virtual void OnFiring() const { m_volley.PlaySound(); }
+
 private:
     void Begin(Routine pattern);
 
@@ -26,8 +32,10 @@ private:
     Routine AttakV3();
     Routine AttakV4();
 
+    void FireRing(float offset) const;
     void FireSectors(float offset) const;
-    Vec2 Place() const;
+    /// The angle that the patterns start from.
+    float Base() const;
 
     Volley m_volley;
 };

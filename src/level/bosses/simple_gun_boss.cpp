@@ -82,8 +82,6 @@ void SimpleGunBoss::Describe(Fields& fields) {
     fields("m_blink", m_blink);
     fields("m_is_flip", m_is_flip);
     m_mount.Describe(fields);
-    SetShootingRate(m_shooting_rate);
-    SetAccuracyOfFire(m_accuracy_of_fire);
 }
 
 void SimpleGunBoss::OnCreate() {
