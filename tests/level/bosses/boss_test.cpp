@@ -2,12 +2,15 @@
 
 #include "core/events.h"
 #include "core/player/player_stat.h"
+#include "core/weapons/shots.h"
 #include "level/bosses/boss_1_roar_zombie_activator.h"
 #include "level/bosses/boss_ai_1.h"
 #include "level/bosses/simple_gun_boss.h"
 #include "level/enemies/ai_zombie.h"
 #include "level/enemies/enemy_stat.h"
+#include "platform/navigation/nav_agent.h"
 #include "platform/physics/collider.h"
+#include "platform/services/settings.h"
 #include "support/journey_test.h"
 
 namespace {
@@ -168,17 +171,35 @@ TEST_F(BossFight, DiesWithItsLongDeathAndTheLevelIsWonThreeSecondsAfterIt) {
     EXPECT_TRUE(ObjectAt("Boss").IsActive()) << "its remains stay";
 }
 
-TEST_F(BossFight, AnAimedArmGunTurnsAfterItsTargetAndASweepingOneTurnsRegardless) {
+TEST_F(BossFight, AnAimedArmGunTurnsAfterItsTargetWhicheverWayTheBossWalks) {
+    for (const float way : {-1.0f, 1.0f}) {
+        Enter();
+        Object& boss = ObjectAt("Boss");
+        boss.Get<NavAgent>()->SetDestination(boss.Position() + Vec2{6 * way, 0});
+        Wait(1);
+        EXPECT_EQ(boss.IsMirrored(), way > 0) << "its pictures face left";
+        SimpleGunBoss& gun = *ObjectAt("Boss/Gun_4").Get<SimpleGunBoss>();
+        const float rest = gun.Owner().LocalAngle();
+        Player().Owner().SetPosition(boss.Position() + Vec2{2 * way, -7});
+        gun.StartGun();
+        Wait(0.5);
+        const Vec2 to_player = Player().GetCentreShoot()->Position() - gun.Owner().Position();
+        EXPECT_NEAR(TurnBetween(shots::FiringAngle(gun.Owner(), true), AngleOf(to_player)), 0, 1) << way;
+        gun.StopGun();
+        EXPECT_FLOAT_EQ(gun.Owner().LocalAngle(), rest);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BossFight, TakesThePlayersShots) {
+    Settings::SetString("pl_1weapon_name_slot0", "MIP350");
     Enter();
-    SimpleGunBoss& gun = *ObjectAt("Boss/Gun_4").Get<SimpleGunBoss>();
-    const float rest = gun.Owner().LocalAngle();
-    Player().Owner().SetPosition(gun.Owner().Position() + Vec2{0, -6});
-    gun.StartGun();
-    Wait(0.5);
-    const Vec2 to_player = Player().GetCentreShoot()->Position() - gun.Owner().Position();
-    EXPECT_NEAR(TurnBetween(gun.Owner().Angle(), AngleOf(to_player)), 0, 0.6f);
-    gun.StopGun();
-    EXPECT_FLOAT_EQ(gun.Owner().LocalAngle(), rest);
+    Player().Owner().SetPosition(ObjectAt("Boss").Position() + Vec2{-7, 1});
+    Play("button Shoot down\nwait 3");
+    EXPECT_LT(BossStat().m_health.CurrValue(), BossStat().m_health.BaseValue());
 }
 
 }  // namespace
