@@ -41,6 +41,7 @@ public:
 
     BossState State() const { return m_curr_state; }
     BossState NextState() const { return m_next_state; }
+    StateMove GetStateMove() const { return m_walk.IsUnderWay() ? StateMove::MOVE : StateMove::IDLE; }
     Phase GetPhase() const { return m_phase; }
     bool IsDead() const { return m_is_dead; }
 
