@@ -30,6 +30,11 @@ void BossWalk::TryRandomPoint() {
     m_stroll.TryRandomPoint(*m_agent, m_radius_find_point_move, m_radius);
 }
 
+void BossWalk::TakeOver() {
+    m_agent->SetSpeed(m_speed_walk);
+    m_agent->Resume();
+}
+
 void BossWalk::CheckArrival() {
     if (IsDue(m_colldown_update_move, m_time_update_move) && m_stroll.IsUnderWay()) m_stroll.CheckArrival(*m_agent);
 }

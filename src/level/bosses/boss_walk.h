@@ -25,6 +25,8 @@ public:
     /// Goes to a point drawn near the boss, if a circle of its girth can get there in a straight line.
     void TryRandomPoint();
     void Forget() { m_stroll.Forget(); }
+    /// Walks at the boss's own pace again, after an attack that drove the agent and may have stopped it.
+    void TakeOver();
 
     /// Every frame: ends the walk, every so often, once the boss has arrived or never will.
     void CheckArrival();

@@ -149,8 +149,7 @@ MiniBossAiScarab::BossState MiniBossAiScarab::NextStep() {
 void MiniBossAiScarab::SetMelee(bool on) {
     if (!on) m_attack_player->SetTargetPlayer(nullptr);
     m_attack_player->SetEnabled(on);
-    // The melee leaves the agent stopped after a blow; whatever comes next walks.
-    if (!on && !m_is_dead) m_nav_mesh_agent->Resume();
+    if (!on && !m_is_dead) m_walk.TakeOver();
 }
 
 void MiniBossAiScarab::StopParticles() const {

@@ -5,6 +5,7 @@
 #include "level/bosses/mini_boss_ai_scarab.h"
 #include "level/enemies/ai_attack_player.h"
 #include "level/enemies/enemy_stat.h"
+#include "platform/navigation/nav_agent.h"
 #include "support/journey_test.h"
 
 namespace {
@@ -99,6 +100,9 @@ TEST_F(KingScarab, GivesUpAChaseAtOnceWhenItsMeleeLosesTheTarget) {
     Melee().ToFindPlayer();
     EXPECT_FALSE(Melee().IsEnabled());
     EXPECT_EQ(Brain().State(), State::RANDOM_MOVE);
+    const NavAgent& agent = *Scarab().Get<NavAgent>();
+    EXPECT_FALSE(agent.IsStopped()) << "a blow that the chase ended on does not leave it rooted";
+    EXPECT_FLOAT_EQ(agent.Speed(), 2) << "it walks at its own pace again";
     ASSERT_TRUE(WaitUntil(6, [] { return Brain().State() == State::SHOOT_CIRCLE; })) << "and the round goes on";
 }
 
