@@ -74,18 +74,22 @@ Vec2 Turned(Vec2 v, float degrees) {
     return {v.x * c - v.y * s, v.x * s + v.y * c};
 }
 
-/// The nearest enemy still to be killed, sleeping or awake.
+/// The nearest enemy still to be killed, sleeping or awake, bosses included.
 Object* NearestEnemy(Vec2 from) {
-    const TargetLevel* level = TargetLevel::GetTargetLevel();
-    Object* container = level ? level->GetEnemyTransform() : nullptr;
-    if (!container) return nullptr;
     Object* nearest = nullptr;
     float best = INFINITY;
-    for (const auto& child : container->Children()) {
-        if (!child->IsActive()) continue;
-        if (const CreatureStat* stat = child->Get<CreatureStat>(); stat && stat->IsDead()) continue;
-        const float distance = glm::distance(from, child->Position());
-        if (distance < best) best = distance, nearest = child.get();
+    const auto consider = [&](Object& enemy) {
+        if (!enemy.IsActive()) return;
+        if (const CreatureStat* stat = enemy.Get<CreatureStat>(); stat && stat->IsDead()) return;
+        const float distance = glm::distance(from, enemy.Position());
+        if (distance < best) best = distance, nearest = &enemy;
+    };
+    const TargetLevel* level = TargetLevel::GetTargetLevel();
+    if (Object* container = level ? level->GetEnemyTransform() : nullptr) {
+        for (const auto& child : container->Children()) consider(*child);
+    }
+    for (CreatureStat* stat : World::FindAll<CreatureStat>()) {
+        if (stat->Owner().HasTag("Enemy")) consider(stat->Owner());
     }
     return nearest;
 }
