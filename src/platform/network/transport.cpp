@@ -45,10 +45,21 @@ struct Transport::Impl {
 
     ~Impl() {
         if (!m_host) return;
-        for (const auto& [id, peer] : m_peers)
-            enet_peer_disconnect_now(peer, static_cast<std::uint32_t>(Farewell::Left));
-        enet_host_flush(m_host);
+        HangUpAll(Farewell::Left);
         enet_host_destroy(m_host);
+    }
+
+    // At once, for whoever goes away: a polite farewell would need the host to stay and hear its answer. A peer
+    // that is still being let in is told too.
+    void HangUpAll(Farewell farewell) {
+        for (std::size_t i = 0; i < m_host->peerCount; ++i) {
+            ENetPeer& peer = m_host->peers[i];
+            peer.data = nullptr;
+            if (peer.state != ENET_PEER_STATE_DISCONNECTED)
+                enet_peer_disconnect_now(&peer, static_cast<std::uint32_t>(farewell));
+        }
+        m_peers.clear();
+        m_hung_up.clear();
     }
 
     PeerId Adopt(ENetPeer* peer) {
@@ -151,9 +162,7 @@ void Transport::Send(PeerId peer, Channel channel, std::span<const std::uint8_t>
 
 void Transport::Disconnect(PeerId peer, Farewell farewell) { m_impl->HangUp(peer, farewell); }
 
-void Transport::DisconnectAll(Farewell farewell) {
-    for (const auto& [id, peer] : m_impl->m_peers) m_impl->HangUp(id, farewell);
-}
+void Transport::DisconnectAll(Farewell farewell) { m_impl->HangUpAll(farewell); }
 
 void Transport::Flush() { enet_host_flush(m_impl->m_host); }
 

@@ -59,7 +59,7 @@ public:
     void Send(PeerId peer, Channel channel, std::span<const std::uint8_t> bytes);
     /// Hangs up, with a reason for the far side. Nothing more comes from the peer, not even its disconnection.
     void Disconnect(PeerId peer, Farewell farewell);
-    /// Hangs up on every peer.
+    /// Hangs up on every peer at once, for a transport that is about to go.
     void DisconnectAll(Farewell farewell);
     /// Sends what is queued now rather than at the next poll.
     void Flush();

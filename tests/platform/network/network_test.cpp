@@ -9,14 +9,14 @@
 
 NetworkTest::NetworkTest() = default;
 
-NetworkManager& NetworkTest::Device(std::string_view name, std::string_view manager) {
+NetworkManager& NetworkTest::Device(std::string_view name, std::string_view manager, std::string_view fields) {
     Object& scene = Make(fmt::format(R"(
 children:
-  NetworkManager: {{ components: {{ {}: {{ m_free_port: true }}, NetworkDiscovery: {{}} }} }}
+  NetworkManager: {{ components: {{ {}: {{ {} }}, NetworkDiscovery: {{}} }} }}
   Start: {{ position: [3, 4], components: {{ NetStartPosition: {{}} }} }}
   Check: {{ active: false, components: {{ NetIdentity: {{}}, Probe: {{}} }} }}
 )",
-                                     manager));
+                                     manager, fields));
     scene.Find("Check")->Get<Probe>()->m_label = std::string(name);
     return *scene.Find<NetworkManager>("NetworkManager");
 }

@@ -13,7 +13,8 @@ protected:
     NetworkTest();
 
     /// A device's scene: a manager, a start position, and a networked scene object "Check" with a `Probe`.
-    NetworkManager& Device(std::string_view name, std::string_view manager = "NetworkManager");
+    NetworkManager& Device(std::string_view name, std::string_view manager = "NetworkManager",
+                           std::string_view fields = "m_free_port: true");
     NetworkManager& Host(std::string_view manager = "NetworkManager");
     NetworkManager& Join(const NetworkManager& host, std::string_view manager = "NetworkManager");
 

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "platform/network/packet.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
