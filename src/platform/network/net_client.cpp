@@ -18,6 +18,18 @@ namespace {
 /// Only templates of this folder may be named by a host.
 constexpr std::string_view kTemplateFolder = "Prefabs/";
 
+/// A path down from the top of the scene, and nowhere else.
+bool IsPathDown(std::string_view path) {
+    if (path.starts_with('/')) return false;
+    for (std::size_t at = 0; at <= path.size();) {
+        const std::size_t end = std::min(path.find('/', at), path.size());
+        const std::string_view name = path.substr(at, end - at);
+        if (name.empty() || name == "." || name == "..") return false;
+        at = end + 1;
+    }
+    return true;
+}
+
 PacketWriter Header(MessageKind kind) {
     PacketWriter packet;
     packet.U8(static_cast<std::uint8_t>(kind));
@@ -164,6 +176,7 @@ bool NetClient::TakeSpawn(PacketReader& in) {
     std::unique_ptr<Object> built;
     NetIdentity* identity = nullptr;
     if (!scene_path.empty()) {
+        if (!IsPathDown(scene_path)) return false;
         Object* object = Scene().Find(scene_path);
         identity = object ? object->Get<NetIdentity>() : nullptr;
         if (!identity || identity->m_net_id != 0) {

@@ -3,6 +3,7 @@
 #include "platform/network/net_server.h"
 #include "platform/network/net_transform.h"
 #include "platform/network/network_test.h"
+#include "platform/scene/time.h"
 
 namespace {
 
@@ -57,6 +58,19 @@ TEST_F(Replication, ALateJoinerGetsEveryObjectWithItsFieldsAndThenFollowsTheirCh
 
     host.Server()->Destroy(spawned);
     ASSERT_TRUE(Until([&] { return !ProbeOf(client, id); }));
+}
+
+TEST_F(Replication, APausedGameOrAVideoKeepsItsConnection) {
+    NetworkManager& host = Host();
+    NetworkManager& client = Join(host);
+    Object& spawned = SpawnProbe(host);
+    const std::uint32_t id = NetIdOf(spawned);
+    ASSERT_TRUE(Until([&] { return ProbeOf(client, id); }));
+    Time::SetScale(0);
+    Time::Hold(true);
+    spawned.Get<Probe>()->m_count = 9;
+    ASSERT_TRUE(Until([&] { return ProbeOf(client, id)->m_count.Get() == 9; }));
+    Time::Hold(false);
 }
 
 TEST_F(Replication, CommandsRunOnTheHostAndOnlyTheOwnerMaySendThem) {
