@@ -1,3 +1,4 @@
+#include "platform/animation/animator.h"
 #include "platform/network/net_client.h"
 #include "platform/network/net_identity.h"
 #include "platform/network/net_server.h"
@@ -173,9 +174,17 @@ TEST_F(Replication, AnOwnerMovesWhatItOwnsAndTheOthersFollow) {
     const std::uint32_t id = NetIdOf(walker);
     ASSERT_TRUE(Until([&] { return ProbeOf(owner, id) && ProbeOf(other, id); }));
 
-    ProbeOf(owner, id)->Owner().SetPosition({-4, 2.5f});
-    ASSERT_TRUE(Until([&] { return ProbeOf(other, id)->Owner().Position() == Vec2(-4, 2.5f); }));
+    Object& mine = ProbeOf(owner, id)->Owner();
+    mine.SetPosition({-4, 2.5f});
+    mine.SetLocalScale({-1, 1});
+    mine.Find("Sprites/SlotGuns")->SetLocalAngle(30);
+    mine.Get<Animator>()->Play("Dead");
+    Object& seen = ProbeOf(other, id)->Owner();
+    ASSERT_TRUE(Until([&] { return seen.Position() == Vec2(-4, 2.5f) && seen.Get<Animator>()->State() == "Dead"; }));
+    EXPECT_LT(seen.LocalScale().x, 0);
+    EXPECT_NEAR(seen.Find("Sprites/SlotGuns")->LocalAngle(), 30, 0.01);
     EXPECT_EQ(walker.Position(), Vec2(-4, 2.5f));
+    EXPECT_EQ(walker.Get<Animator>()->State(), "Dead");
 
     // What the host says of it is not heard by its owner.
     walker.SetPosition({9, 9});
