@@ -77,7 +77,13 @@ void NetTransform::Place(const Sample& sample) {
     Show(sample, sample, 0);
 }
 
+// After a silence, the thing stood still until a moment before this sample: it glides from there, rather than from
+// where it was last heard, which would make it leap.
 void NetTransform::Hear(const Sample& sample, double now) {
+    const double interval = 1.0 / std::max(m_send_rate, 1.0f);
+    if (!m_heard.empty() && now - m_heard.back().m_time > 2 * interval) {
+        m_heard.push_back({m_heard.back().m_sample, now - interval});
+    }
     m_heard.push_back({sample, now});
     if (m_heard.size() > kMostHeard) m_heard.pop_front();
 }

@@ -162,6 +162,14 @@ TEST_F(Replication, MotionArrivesOnlyWhenItChangesAndIsShownGliding) {
     // Twenty samples a second, but a new place in nearly every frame of sixty.
     std::ranges::sort(seen);
     EXPECT_GT(std::ranges::distance(seen.begin(), std::ranges::unique(seen).begin()), 80);
+
+    // Off again after standing still a while: it glides from where it stood, rather than leaping.
+    Settle(60);
+    const float stood = copy.Position().x;
+    mover.SetPosition({3, 0});
+    ASSERT_TRUE(Until([&] { return copy.Position().x != stood; }));
+    EXPECT_LT(copy.Position().x, 2.5f);
+    ASSERT_TRUE(Until([&] { return copy.Position().x == 3; }));
 }
 
 TEST_F(Replication, AnOwnerMovesWhatItOwnsAndTheOthersFollow) {
