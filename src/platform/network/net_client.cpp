@@ -40,15 +40,14 @@ PacketWriter Header(MessageKind kind) {
 
 NetClient::NetClient(const EndPoint& host, std::uint32_t version) : m_transport(Transport::Connect(host, version)) {}
 
-NetClient::NetClient(NetServer& server) : m_server(&server) {}
+NetClient::NetClient(NetServer& server) : m_server(&server), m_is_local(true) {}
 
 NetClient::~NetClient() {
     if (m_transport) {
         m_transport->DisconnectAll(Farewell::Left);
         m_transport->Flush();
     }
-    const bool local = IsLocal();
-    for (const auto& [net_id, identity] : std::map(m_spawned)) Unbind(*identity, !local);
+    for (const auto& [net_id, identity] : std::map(m_spawned)) Unbind(*identity, !m_is_local);
     if (m_server) m_server->DisconnectLocal();
 }
 

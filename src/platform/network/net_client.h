@@ -25,7 +25,7 @@ public:
     /// Hangs up, and takes its copies away.
     ~NetClient();
 
-    bool IsLocal() const { return m_server != nullptr; }
+    bool IsLocal() const { return m_is_local; }
     bool IsConnected() const { return m_is_connected; }
 
     /// Where it looks for the scene's networked objects: the top of the scene, unless told otherwise.
@@ -80,7 +80,9 @@ private:
     void Forget(NetIdentity& identity);
 
     std::unique_ptr<Transport> m_transport;
+    /// The host's own client half, while its server runs.
     NetServer* m_server = nullptr;
+    bool m_is_local = false;
     Object* m_scene = nullptr;
     bool m_is_connected = false;
     bool m_is_lost = false;

@@ -40,11 +40,13 @@ NetServer::NetServer(const Settings& settings)
 NetServer::~NetServer() {
     m_transport->DisconnectAll(Farewell::Left);
     m_transport->Flush();
-    if (m_local_client) m_local_client->m_server = nullptr;
     for (const auto& [id, identity] : m_spawned) {
+        if (m_local_client) m_local_client->Forget(*identity);
         identity->m_server = nullptr;
         identity->m_owner = nullptr;
+        identity->m_net_id = 0;
     }
+    if (m_local_client) m_local_client->m_server = nullptr;
 }
 
 std::uint16_t NetServer::Port() const { return m_transport->Port(); }

@@ -25,6 +25,22 @@ TEST_F(Replication, TheHostHasItsOwnClientHalfAndSpawnsTheSceneObjectsOnIt) {
     EXPECT_EQ(host.Client()->Find(probe.NetId()), &check);
 }
 
+TEST_F(Replication, AHostThatStopsCanHostAgainWithTheSameScene) {
+    NetworkManager& host = Host();
+    const Probe& check = *host.Owner().Top().Find<Probe>("Check");
+    ASSERT_NE(check.NetId(), 0u);
+    host.StopHost();
+    EXPECT_FALSE(check.IsServer());
+    EXPECT_FALSE(check.IsClient());
+    EXPECT_EQ(check.NetId(), 0u);
+
+    ASSERT_TRUE(host.StartHost());
+    EXPECT_TRUE(check.IsServer());
+    EXPECT_NE(check.NetId(), 0u);
+    NetworkManager& client = Join(host);
+    ASSERT_TRUE(Until([&] { return ProbeOf(client, check.NetId()); }));
+}
+
 TEST_F(Replication, ALateJoinerGetsEveryObjectWithItsFieldsAndThenFollowsTheirChanges) {
     NetworkManager& host = Host();
     Object& spawned = SpawnProbe(host, {2, -1});
