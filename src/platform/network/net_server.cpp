@@ -77,19 +77,7 @@ void NetServer::Poll() {
 void NetServer::Flush() {
     const double now = Time::RealNow();
     for (const auto& [net_id, identity] : m_spawned) {
-        for (std::size_t part = 0; part < identity->Parts().size(); ++part) {
-            NetComponent& component = *identity->Parts()[part];
-            if (component.m_dirty == 0) continue;
-            PacketWriter packet = Header(MessageKind::Fields);
-            packet.U32(net_id);
-            packet.U8(static_cast<std::uint8_t>(part));
-            packet.U64(component.m_dirty);
-            for (std::size_t field = 0; field < component.m_fields.size(); ++field) {
-                if (component.m_dirty & (1ull << field)) component.m_fields[field]->Write(packet);
-            }
-            component.m_dirty = 0;
-            SendToReady(packet, Channel::Reliable);
-        }
+        SendChanges(*identity);
         NetTransform* motion = identity->Motion();
         if (!motion || motion->IsFollower()) continue;
         if (const std::optional<NetTransform::Sample> sample = motion->Due(now)) {
@@ -100,6 +88,22 @@ void NetServer::Flush() {
         }
     }
     m_transport->Flush();
+}
+
+void NetServer::SendChanges(NetIdentity& identity) {
+    for (std::size_t part = 0; part < identity.Parts().size(); ++part) {
+        NetComponent& component = *identity.Parts()[part];
+        if (component.m_dirty == 0) continue;
+        PacketWriter packet = Header(MessageKind::Fields);
+        packet.U32(identity.m_net_id);
+        packet.U8(static_cast<std::uint8_t>(part));
+        packet.U64(component.m_dirty);
+        for (std::size_t field = 0; field < component.m_fields.size(); ++field) {
+            if (component.m_dirty & (1ull << field)) component.m_fields[field]->Write(packet);
+        }
+        component.m_dirty = 0;
+        SendToReady(packet, Channel::Reliable);
+    }
 }
 
 void NetServer::SpawnSceneObjects(Object& scene) {
@@ -235,6 +239,8 @@ void NetServer::SendToReady(const PacketWriter& packet, Channel channel, const N
 
 void NetServer::Call(NetComponent& part, std::uint16_t index, const PacketWriter& arguments) {
     NetIdentity& identity = *part.Identity();
+    // What the object's fields became before the call, the clients learn before it.
+    SendChanges(identity);
     const auto& parts = identity.Parts();
     const auto place = std::ranges::find(parts, &part);
     PacketWriter packet = Header(MessageKind::Call);

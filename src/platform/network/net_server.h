@@ -98,6 +98,8 @@ private:
 
     void BindLocal(NetIdentity& identity);
     void SendSpawn(NetConnection& to, NetIdentity& identity);
+    /// The fields of its parts that changed since they were last sent.
+    void SendChanges(NetIdentity& identity);
     void SendToReady(const PacketWriter& packet, Channel channel, const NetConnection* except = nullptr);
     void Call(NetComponent& part, std::uint16_t index, const PacketWriter& arguments);
     void Unspawn(NetIdentity& identity);

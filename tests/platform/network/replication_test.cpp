@@ -128,10 +128,17 @@ TEST_F(Replication, ARemoteCallRunsOnEveryClientTheHostsOwnHalfIncluded) {
     EXPECT_THAT(spawned.Get<Probe>()->m_heard, testing::ElementsAre("boo"));
     EXPECT_THAT(ProbeOf(second, id)->m_heard, testing::ElementsAre("boo"));
 
+    // A field written just before a call has reached the client when the call runs.
+    Probe& copy = *ProbeOf(first, id);
+    spawned.Get<Probe>()->m_count = 6;
+    spawned.Get<Probe>()->m_say.Send("six");
+    ASSERT_TRUE(Until([&] { return copy.m_heard.size() == 2; }));
+    EXPECT_THAT(copy.m_count_at_calls, testing::ElementsAre(0, 6));
+
     // A client's call of its own does nothing: the host alone announces.
     ProbeOf(first, id)->m_say.Send("fake");
     Settle();
-    EXPECT_THAT(ProbeOf(second, id)->m_heard, testing::ElementsAre("boo"));
+    EXPECT_THAT(ProbeOf(second, id)->m_heard, testing::ElementsAre("boo", "six"));
     TakeErrors();
 }
 
