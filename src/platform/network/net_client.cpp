@@ -159,6 +159,7 @@ bool NetClient::TakeSpawn(PacketReader& in) {
     const std::uint32_t net_id = in.U32();
     const std::string scene_path = in.String();
     const std::string template_name = in.String();
+    const std::uint32_t layout = in.U32();
     const bool owned = in.Bool();
     const bool local_player = in.Bool();
     Vec2 position{};
@@ -178,7 +179,7 @@ bool NetClient::TakeSpawn(PacketReader& in) {
         if (!IsPathDown(scene_path)) return false;
         Object* object = Scene().Find(scene_path);
         identity = object ? object->Get<NetIdentity>() : nullptr;
-        if (!identity || identity->m_net_id != 0) {
+        if (!identity || identity->m_net_id != 0 || identity->Layout() != layout) {
             // Another scene than the host's: the scene check will move this device.
             Log::Info(fmt::format("The host's object \"{}\" is not in this scene", scene_path));
             return true;
@@ -189,7 +190,7 @@ bool NetClient::TakeSpawn(PacketReader& in) {
         if (!source) return false;
         built = source->Build();
         identity = built->Get<NetIdentity>();
-        if (!identity) return false;
+        if (!identity || identity->Layout() != layout) return false;
     }
     // Every field is read before any is taken, so that a broken packet changes nothing.
     if (in.U8() != identity->Parts().size()) in.Fail();

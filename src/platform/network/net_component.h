@@ -167,9 +167,9 @@ protected:
     };
 
 private:
+    friend class NetClient;
     friend class NetIdentity;
     friend class NetServer;
-    friend class NetClient;
 
     template <class... Args>
     static bool InvokeWith(PacketReader& in, const Callback<Args...>& body) {

@@ -1,7 +1,10 @@
 #include "platform/network/net_identity.h"
 
+#include <fmt/core.h>
+
 #include "platform/network/net_client.h"
 #include "platform/network/net_component.h"
+#include "platform/network/net_message.h"
 #include "platform/network/net_server.h"
 #include "platform/network/net_transform.h"
 #include "platform/scene/object.h"
@@ -14,6 +17,15 @@ const std::vector<NetComponent*>& NetIdentity::Parts() {
 NetTransform* NetIdentity::Motion() {
     Parts();
     return m_motion;
+}
+
+std::uint32_t NetIdentity::Layout() {
+    std::string shape;
+    for (const NetComponent* part : Parts()) {
+        shape += fmt::format("{}:{}:{}:{};", part->ClassName(), part->m_fields.size(), part->m_commands.size(),
+                             part->m_calls.size());
+    }
+    return MessageTypeId(shape);
 }
 
 void NetIdentity::Gather(Object& object) {

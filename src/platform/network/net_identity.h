@@ -33,6 +33,8 @@ public:
 
     const std::vector<NetComponent*>& Parts();
     NetTransform* Motion();
+    /// Tells apart objects of different parts, such as two scenes' objects at one path.
+    std::uint32_t Layout();
 
 private:
     friend class NetClient;

@@ -212,6 +212,7 @@ void NetServer::SendSpawn(NetConnection& to, NetIdentity& identity) {
     packet.U32(identity.m_net_id);
     packet.String(identity.m_scene_path);
     packet.String(identity.m_scene_path.empty() ? object.Origin()->ResourceName() : "");
+    packet.U32(identity.Layout());
     const bool owned = identity.m_owner == &to;
     packet.Bool(owned);
     packet.Bool(owned && to.m_player == &object);

@@ -4,6 +4,7 @@
 #include "platform/network/net_client.h"
 #include "platform/network/net_identity.h"
 #include "platform/network/net_server.h"
+#include "platform/network/net_transform.h"
 #include "platform/network/network_test.h"
 #include "platform/network/transport.h"
 
@@ -98,6 +99,7 @@ TEST_F(Admission, AClientLeavesAHostThatSendsItSomethingBroken) {
     spawn.U32(1);
     spawn.String("");
     spawn.String("Prefabs/Players/Stan");
+    spawn.U32(0);
     rogue.m_transport->Send(rogue.m_heard.front().m_peer, Channel::Reliable, spawn.Data());
     rogue.m_transport->Flush();
     ASSERT_TRUE(Until([&] {
@@ -125,14 +127,18 @@ TEST_F(Admission, APeerThatFallsSilentIsNoticedWithinSixSeconds) {
 TEST_F(Admission, AClientFromAnotherSceneLivesWithTheHostsObjectsThatItLacks) {
     NetworkManager& host = Host();
     Object& crate = SpawnProbe(host);
+    // Where the host's scene has its networked "Check", this one has something else of that name.
     NetworkManager& visitor = Device("visitor");
-    visitor.Owner().Top().Find("Check")->Destroy();
+    Object& other = *visitor.Owner().Top().Find("Check");
+    other.Get<Probe>()->Remove();
+    other.Add<NetTransform>();
     Frames(1);
     visitor.StartClient(UriOf(host));
     const std::uint32_t id = crate.Get<NetIdentity>()->NetId();
     ASSERT_TRUE(Until([&] { return ProbeOf(visitor, id); }));
     Settle();
     EXPECT_TRUE(visitor.Client()->IsConnected());
+    EXPECT_FALSE(other.IsActive());
 }
 
 }  // namespace
