@@ -90,6 +90,40 @@ TEST_F(Replication, APausedGameOrAVideoKeepsItsConnection) {
     Time::Hold(false);
 }
 
+struct Greeting {
+    static constexpr std::string_view kName = "Greeting";
+    std::string m_text;
+    std::int32_t m_times = 0;
+
+    void Write(PacketWriter& out) const {
+        out.String(m_text);
+        out.I32(m_times);
+    }
+    void Read(PacketReader& in) {
+        m_text = in.String();
+        m_times = in.I32In(1, 3);
+    }
+};
+
+TEST_F(Replication, AMessageReachesTheHostsHandlerWithItsSenderOrDropsItWhenBroken) {
+    NetworkManager& host = Host();
+    std::vector<std::pair<std::uint32_t, std::string>> heard;
+    host.Server()->Handle<Greeting>(
+        [&](NetConnection& from, const Greeting& greeting) { heard.emplace_back(from.Id(), greeting.m_text); });
+    NetworkManager& client = Join(host);
+    ASSERT_TRUE(Until([&] { return host.Server()->Connections().size() == 2 && client.Client()->IsConnected(); }));
+    host.Client()->Send(Greeting{"from the host", 1});
+    client.Client()->Send(Greeting{"hello", 2});
+    ASSERT_TRUE(Until([&] { return heard.size() == 2; }));
+    const std::uint32_t client_id = host.Server()->Connections()[1]->Id();
+    EXPECT_THAT(heard, testing::ElementsAre(std::pair(0u, "from the host"), std::pair(client_id, "hello")));
+
+    client.Client()->Send(Greeting{"too often", 7});
+    ASSERT_TRUE(Until([&] { return !client.IsClientActive(); }));
+    EXPECT_EQ(heard.size(), 2u);
+    EXPECT_EQ(host.Server()->Connections().size(), 1u);
+}
+
 TEST_F(Replication, CommandsRunOnTheHostAndOnlyTheOwnerMaySendThem) {
     NetworkManager& host = Host();
     NetworkManager& client = Join(host);
