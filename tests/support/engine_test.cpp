@@ -10,6 +10,7 @@
 #include "platform/log.h"
 #include "platform/resources/catalogue.h"
 #include "platform/resources/template.h"
+#include "support/net_probe.h"
 
 TemporaryFolder::TemporaryFolder() : m_path(std::filesystem::temp_directory_path() / "graveshift-XXXXXX") {
     if (!mkdtemp(m_path.data())) throw std::runtime_error("no temporary folder");
@@ -28,6 +29,7 @@ void TemporaryFolder::Write(const std::string& file, std::string_view text) cons
 
 EngineTest::EngineTest() : m_registry(GameRegistry()) {
     m_registry.Add<Playground>();
+    m_registry.Add<Probe>();
     Log::Redirect([this](Log::Level level, std::string_view line) {
         m_log.emplace_back(line);
         if (level == Log::Level::Error) m_errors.emplace_back(line);
