@@ -1,5 +1,6 @@
 #include "app/components.h"
 #include "platform/resources/registry.h"
+#include "ui/hud/text_blink.h"
 #include "ui/hud/text_brifing.h"
 #include "ui/localized_text.h"
 #include "ui/menu/comics_1.h"
@@ -23,6 +24,11 @@
 #include "ui/panels/panel_respawn_player.h"
 #include "ui/panels/panel_safe_money.h"
 #include "ui/panels/panel_weapon_take_ok.h"
+#include "ui/shop/panel_select_player_2.h"
+#include "ui/shop/panel_shop_player_1.h"
+#include "ui/shop/panel_shop_weapons_player_1.h"
+#include "ui/shop/select_character.h"
+#include "ui/shop/shop_dialogs.h"
 
 void RegisterUi(Registry& registry) {
     registry.Add<LocalizedText>();
@@ -35,6 +41,7 @@ void RegisterUi(Registry& registry) {
     registry.Add<PanelSafeMoney>();
     registry.Add<PanelWeaponTakeOk>();
 
+    registry.Add<TextBlink>();
     registry.Add<TextBrifing>();
 
     registry.Add<Comics_1>();
@@ -53,4 +60,12 @@ void RegisterUi(Registry& registry) {
     registry.Add<PanelWorld>();
     registry.Add<PanelWorldLocalMultiPlayer>();
     registry.Add<SocialButton>();
+
+    registry.Add<PanelBuyAmmo>();
+    registry.Add<PanelBuyDialog>();
+    registry.Add<PanelSelectPlayer_2>();
+    registry.Add<PanelSelectWeapon>();
+    registry.Add<PanelShopPlayer_1>();
+    registry.Add<PanelShopWeaponsPlayer_1>();
+    registry.Add<SelectCharacter>();
 }
