@@ -17,15 +17,15 @@ namespace {
 constexpr float kCooldown = 10;
 constexpr float kDimmedAlpha = 0.5f;
 
-/// The gauge grows by 2000 points every second level; from level 8 on it keeps the size that the scene gives it.
-float GaugeFor(int level, float scene_size) {
-    constexpr int kLargestSized = 7;
+}  // namespace
+
+// 2000 points more every second level.
+float SuperWeaponActivate::MaxDamageFor(int level, float set_size) {
+    constexpr int kLastSized = 7;
     constexpr float kPointsPerPair = 2000;
-    if (level < 0 || level > kLargestSized) return scene_size;
+    if (level < 0 || level > kLastSized) return set_size;
     return static_cast<float>(level / 2 + 1) * kPointsPerPair;
 }
-
-}  // namespace
 
 void SuperWeaponActivate::Describe(Fields& fields) {
     fields("m_max_damage", m_max_damage);
@@ -65,7 +65,7 @@ void SuperWeaponActivate::OnEnable() {
 // Every level begins with a full gauge.
 void SuperWeaponActivate::OnStart() {
     m_number_curr_scene = NumberIn(World::SceneName());
-    m_max_damage = GaugeFor(m_number_curr_scene, m_max_damage);
+    m_max_damage = MaxDamageFor(m_number_curr_scene, m_max_damage);
     m_curr_damage = m_max_damage;
     UpdateDisplay();
 }

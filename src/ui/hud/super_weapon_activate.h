@@ -11,6 +11,9 @@ class Picture;
 /// then takes nothing in for a while.
 class SuperWeaponActivate : public Component {
 public:
+    /// The gauge of a level, which grows with its number up to level 7; later ones keep the size that they set.
+    static float MaxDamageFor(int level, float set_size);
+
     void Describe(Fields& fields) override;
 
     void Damage(float damage);

@@ -45,3 +45,6 @@ void ToggleAIMSave::OnCreate() {
 }
 
 void ToggleAIMSave::OnStart() { Toggle(m_toggle->IsOn()); }
+
+// The next scene's switch takes over, from its first frame.
+void ToggleAIMSave::OnDestroy() { VirtualInput::Release(Name, this); }

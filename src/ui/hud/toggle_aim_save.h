@@ -23,6 +23,7 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
+    void OnDestroy() override;
 
     TypeAIM m_type_aim = TypeAIM::AIM;
     Handle<::Toggle> m_toggle;
