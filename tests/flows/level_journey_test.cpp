@@ -1,0 +1,123 @@
+#include "core/constants.h"
+#include "core/events.h"
+#include "core/player/player_stat.h"
+#include "platform/services/settings.h"
+#include "platform/widgets/image.h"
+#include "support/journey_test.h"
+
+namespace {
+
+using Constants::TypePlayer;
+
+/// Plays the first level, as a player would, from its mission panel on.
+class LevelJourney : public JourneyTest {
+protected:
+    void Enter(bool two_players = false) {
+        Constants::IS_TWO_PLAYER = two_players;
+        Play(R"(
+scene level_1
+until 3 active PanelBoost/Panel
+wait 0.6
+tap PanelBoost/Panel/ButtonPlay
+wait 0.6)");
+    }
+
+    static PlayerStat& One() { return *PlayerStat::GetPlayerStat_ONE(); }
+    static PlayerStat& Two() { return *PlayerStat::GetPlayerStat_TWO(); }
+    static float Fill(std::string_view path) { return ObjectAt(path).Get<Image>()->FillAmount(); }
+};
+
+TEST_F(LevelJourney, PausesByTheButtonOrTheBackKeyResumesAndRestartsWithTheCoinsKept) {
+    Settings::SetInt("MONEY", 20);
+    Enter();
+    EXPECT_EQ(Play("tap Canvas/ButtonPause\n wait 0.6\n print time-scale\n print active PanelPause/Panel"),
+              "0\ntrue\n");
+    EXPECT_EQ(Play("tap PanelPause/Panel/ButtonPlay\n wait 0.4\n print time-scale\n wait 0.2\n print time-scale"),
+              "0\n1\n");
+
+    Play("send CHMONEY 3");
+    EXPECT_EQ(TextAt("Money/Panel/TextMoney"), "35");
+    EXPECT_EQ(Play("back\n wait 0.6\n print active PanelPause/Panel"), "true\n");
+    Play("tap PanelPause/Panel/ButtonRestartGame");
+    ASSERT_TRUE(WaitUntil(3, [] { return !IsActiveAt("Canvas/PanelBoost/Panel") && Settings::GetInt("MONEY") == 35; }));
+    EXPECT_TRUE(UntilActive(4, "PanelBoost/Panel")) << "the level begins again";
+    EXPECT_EQ(TextAt("Money/Panel/TextMoney"), "35");
+    EXPECT_EQ(TextAt("Kills/Panel/TextKill"), "0");
+}
+
+TEST_F(LevelJourney, AFallenPlayerContinuesAfterAVideoButNotAfterOneClosedEarly) {
+    Enter();
+    Play("hurt Stan 100000\n wait 2.4");
+    EXPECT_FALSE(IsActiveAt("PanelGameOver/ImageFade"));
+    EXPECT_EQ(Fill("PanelPlayerOne/HealthBar/ImageBackground/ImageHP"), 0);
+    ASSERT_TRUE(UntilActive(0.2, "PanelGameOver/ImageFade"));
+
+    Play("wait 0.6\n tap PanelGameOver/ImageFade/ButtonADRestartGame\n wait 0.3\n tap PanelWatchAd/Panel/ButtonAd");
+    ASSERT_TRUE(UntilActive(1, "ButtonClose"));
+    Play("wait 1\n tap ButtonClose\n wait 1");
+    EXPECT_TRUE(One().IsDead());
+    EXPECT_TRUE(IsActiveAt("PanelGameOver/ImageFade"));
+
+    Play(
+        "wait 2\n tap PanelGameOver/ImageFade/ButtonADRestartGame\n wait 0.3\n tap PanelWatchAd/Panel/ButtonAd\n wait "
+        "6.5");
+    EXPECT_FALSE(One().IsDead());
+    EXPECT_FALSE(IsActiveAt("PanelGameOver/ImageFade"));
+    EXPECT_EQ(Fill("PanelPlayerOne/HealthBar/ImageBackground/ImageHP"), 1);
+}
+
+TEST_F(LevelJourney, TwoPlayersRespawnFromTheSharedPoolUntilBothAreDown) {
+    Enter(true);
+    EXPECT_FALSE(IsActiveAt("Canvas/ButtonPause"));
+    EXPECT_TRUE(IsActiveAt("PanelPlayerTwo/PlayerTwo/Move"));
+
+    Play("hurt Stan 100000\n wait 1.1");
+    EXPECT_TRUE(IsActiveAt("PanelRespawnPlayerOne/Panel"));
+    EXPECT_EQ(TextAt("PanelRespawnPlayerOne/Panel/TextLive"), "X 52");
+    Play("tap PanelRespawnPlayerOne/Panel/ButtonRespawn\n wait 1.1");
+    EXPECT_FALSE(One().IsDead());
+    EXPECT_FALSE(IsActiveAt("PanelRespawnPlayerOne/Panel"));
+
+    Play("wait 4\n hurt StanTwo 100000\n wait 1.1");
+    EXPECT_TRUE(IsActiveAt("PanelRespawnPlayerTwo/Panel"));
+    EXPECT_EQ(TextAt("PanelRespawnPlayerTwo/Panel/TextLive"), "X 51");
+    EXPECT_EQ(Fill("PanelPlayerTwo/PlayerTwo/HealthBar/ImageBackground/ImageHP"), 0);
+    EXPECT_EQ(Fill("PanelPlayerTwo/PlayerOne/HealthBar/ImageBackground/ImageHP"), 1);
+
+    Play("hurt Stan 100000\n wait 1.1");
+    EXPECT_FALSE(IsActiveAt("PanelRespawnPlayerOne/Panel"));
+    EXPECT_FALSE(IsActiveAt("PanelRespawnPlayerTwo/Panel"));
+    EXPECT_TRUE(UntilActive(2, "PanelGameOver/ImageFade"));
+}
+
+TEST_F(LevelJourney, TheSuperWeaponButtonFiresAFullGaugeAndDamageFillsItAgain) {
+    Enter();
+    std::vector<TypePlayer> fired;
+    const Subscription listening =
+        events::SuperWeaponActivate.Listen([&fired](TypePlayer player, int) { fired.push_back(player); });
+    constexpr std::string_view kGauge = "PanelPlayerOne/ButtonSuperWeapon/Red";
+    EXPECT_EQ(Fill(kGauge), 0);
+    Play("tap PanelPlayerOne/ButtonSuperWeapon/ButtonSuperWeaponActivate\n wait 0.1");
+    EXPECT_EQ(fired, std::vector{TypePlayer::PLAYERONE});
+    EXPECT_EQ(Fill(kGauge), 1);
+
+    Play("wait 10.1");
+    for (int i = 0; i < 3; ++i) Play("hurt @EnemyStat 100000");
+    EXPECT_LT(Fill(kGauge), 1) << "the kills count";
+    EXPECT_EQ(TextAt("Kills/Panel/TextKill"), "3");
+}
+
+TEST_F(LevelJourney, TheLastKillEndsTheLevelWithItsMessage) {
+    Enter();
+    for (int kills = 1; CountObjects("EnemyStat") > 0; ++kills) {
+        Play("hurt @EnemyStat 100000\n wait 0.1");
+        EXPECT_EQ(TextAt("Kills/Panel/TextKill"), std::to_string(kills));
+        EXPECT_EQ(ObjectAt("EnemyHealth/ImageBackground").Get<Image>()->GetColor().a, 1);
+    }
+    ASSERT_TRUE(WaitUntil(26, [] { return IsActiveAt("TextBrifing") && TextAt("TextBrifing") == "MISSION COMPLETE"; }));
+    EXPECT_EQ(Settings::GetInt("progress_level", 1), 1) << "stored once the message leaves";
+    Play("wait 4.2");
+    EXPECT_EQ(Settings::GetInt("progress_level", 1), 2);
+}
+
+}  // namespace
