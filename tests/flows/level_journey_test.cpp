@@ -90,6 +90,25 @@ TEST_F(LevelJourney, TwoPlayersRespawnFromTheSharedPoolUntilBothAreDown) {
     EXPECT_TRUE(UntilActive(2, "PanelGameOver/ImageFade"));
 }
 
+// Player one's camera is turned a quarter turn one way and player two's the other, so the monitor's right is up the
+// floor for one and down it for the other.
+TEST_F(LevelJourney, InASplitScreenAKeyWalksItsPlayerTheWayItPointsOnTheMonitor) {
+    Enter(true);
+    const Vec2 one = One().Owner().Position();
+    const Vec2 two = Two().Owner().Position();
+    HoldKey("D");
+    HoldKey("Right");
+    Wait(0.5);
+    HoldKey("D", false);
+    HoldKey("Right", false);
+    const Vec2 one_moved = One().Owner().Position() - one;
+    const Vec2 two_moved = Two().Owner().Position() - two;
+    EXPECT_GT(one_moved.y, 1);
+    EXPECT_LT(std::abs(one_moved.x), 0.2f);
+    EXPECT_LT(two_moved.y, -1);
+    EXPECT_LT(std::abs(two_moved.x), 0.2f);
+}
+
 TEST_F(LevelJourney, TheSuperWeaponButtonFiresAFullGaugeAndDamageFillsItAgain) {
     Enter();
     std::vector<TypePlayer> fired;
