@@ -90,6 +90,18 @@ TEST_F(LevelJourney, TwoPlayersRespawnFromTheSharedPoolUntilBothAreDown) {
     EXPECT_TRUE(UntilActive(2, "PanelGameOver/ImageFade"));
 }
 
+TEST_F(LevelJourney, TwoPlayersShareOneWalletThatTheLevelStores) {
+    Settings::SetInt("MONEY", 7);
+    Enter(true);
+    Play("send CHMONEY 2\n send KILL 1");
+    EXPECT_EQ(TextAt("PanelPlayerTwo/PlayerOne/Money/Panel/TextMoney"), "17");
+    EXPECT_EQ(TextAt("PanelPlayerTwo/PlayerOne/Kills/Panel/TextKill"), "1");
+    Play("wait 1\n back\n wait 0.6\n tap PanelPause/Panel/ButtonRestartGame");
+    ASSERT_TRUE(UntilActive(4, "PanelBoost/Panel"));
+    EXPECT_EQ(Settings::GetInt("MONEY"), 17);
+    EXPECT_EQ(Settings::GetInt("KILL_ALL"), 1);
+}
+
 // Player one's camera is turned a quarter turn one way and player two's the other, so the monitor's right is up the
 // floor for one and down it for the other.
 TEST_F(LevelJourney, InASplitScreenAKeyWalksItsPlayerTheWayItPointsOnTheMonitor) {

@@ -75,4 +75,11 @@ TEST_F(Counters, KillsOfTheLevelStartAtNothingAndAddToThoseOfEveryLevel) {
     EXPECT_EQ(Settings::GetInt("KILL_ALL"), 43);
 }
 
+TEST_F(Counters, TheFrameRateSettlesAtTheRateThatTheGameRuns) {
+    Object& counter =
+        Make("components: { Canvas: {} }\nchildren: { Fps: { components: { Text: {}, FPS_Script: {} } } }");
+    Wait(3);
+    EXPECT_EQ(Shown(counter, "Fps"), "60");
+}
+
 }  // namespace
