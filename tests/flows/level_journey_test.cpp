@@ -1,8 +1,10 @@
 #include "core/constants.h"
 #include "core/events.h"
 #include "core/player/player_stat.h"
+#include "platform/input/input.h"
 #include "platform/services/settings.h"
 #include "platform/widgets/image.h"
+#include "platform/widgets/placement.h"
 #include "support/journey_test.h"
 
 namespace {
@@ -119,6 +121,23 @@ TEST_F(LevelJourney, InASplitScreenAKeyWalksItsPlayerTheWayItPointsOnTheMonitor)
     EXPECT_LT(std::abs(one_moved.x), 0.2f);
     EXPECT_LT(two_moved.y, -1);
     EXPECT_LT(std::abs(two_moved.x), 0.2f);
+}
+
+TEST_F(LevelJourney, InASplitScreenBothPlayersWalkAndFireWithThreeFingersAtOnce) {
+    Enter(true);
+    const auto middle = [](std::string_view path) { return Placement::Of(ObjectAt(path))->Middle(); };
+    const Vec2 stick = middle("PanelPlayerTwo/PlayerOne/Move");
+    const Vec2 one = One().Owner().Position();
+    Input::Post(FingerEvent{1, FingerEvent::Phase::Down, stick});
+    Input::Post(FingerEvent{2, FingerEvent::Phase::Down, middle("PanelPlayerTwo/PlayerOne/ButtonFire")});
+    Input::Post(FingerEvent{3, FingerEvent::Phase::Down, middle("PanelPlayerTwo/PlayerTwo/ButtonFire")});
+    Frames(1);
+    Input::Post(FingerEvent{1, FingerEvent::Phase::Move, stick + Vec2(0, 100)});
+    Wait(0.5);
+    EXPECT_GT(Distance(One().Owner().Position(), one), 1);
+    EXPECT_NE(TextAt("PanelPlayerTwo/PlayerOne/Weapon/TextAmmo"), "30/120");
+    EXPECT_NE(TextAt("PanelPlayerTwo/PlayerTwo/Weapon/TextAmmo"), "30/120");
+    for (FingerId finger : {1, 2, 3}) Input::Post(FingerEvent{finger, FingerEvent::Phase::Up, stick});
 }
 
 TEST_F(LevelJourney, TheSuperWeaponButtonFiresAFullGaugeAndDamageFillsItAgain) {
