@@ -140,6 +140,22 @@ TEST_F(LevelJourney, InASplitScreenBothPlayersWalkAndFireWithThreeFingersAtOnce)
     for (FingerId finger : {1, 2, 3}) Input::Post(FingerEvent{finger, FingerEvent::Phase::Up, stick});
 }
 
+TEST_F(LevelJourney, TheMissionPanelOffersItsBoostsAndThenLeavesTheHudFree) {
+    Play("scene level_1\n until 3 active PanelBoost/Panel\n wait 1.1");
+    EXPECT_EQ(TextAt("PanelBoost/Panel/TextMission"), "MISSION-1");
+    EXPECT_TRUE(IsInteractableAt("PanelBoost/Panel/ButtonBoostMoney"));
+    EXPECT_TRUE(IsInteractableAt("PanelBoost/Panel/ButtonBoostDamage"));
+    Tap("PanelBoost/Panel/ButtonBoostMoney");
+    EXPECT_FALSE(IsInteractableAt("PanelBoost/Panel/ButtonBoostMoney"));
+    EXPECT_TRUE(IsInteractableAt("PanelBoost/Panel/ButtonBoostDamage"));
+
+    const std::string ammo = TextAt("PanelPlayerOne/Weapon/TextAmmo");
+    Tap("PanelPlayerOne/Weapon/ButtonWeaponsChange");
+    EXPECT_EQ(TextAt("PanelPlayerOne/Weapon/TextAmmo"), ammo) << "the mission panel covers the HUD";
+    Play("tap PanelBoost/Panel/ButtonPlay\n wait 0.6\n tap PanelPlayerOne/Weapon/ButtonWeaponsChange\n wait 0.1");
+    EXPECT_NE(TextAt("PanelPlayerOne/Weapon/TextAmmo"), ammo);
+}
+
 TEST_F(LevelJourney, TheSuperWeaponButtonFiresAFullGaugeAndDamageFillsItAgain) {
     Enter();
     std::vector<TypePlayer> fired;
