@@ -7,6 +7,7 @@
 #include <ostream>
 
 #include "core/stats/take_damage.h"
+#include "drive/bot.h"
 #include "drive/driver.h"
 #include "drive/line.h"
 #include "drive/paths.h"
@@ -124,6 +125,7 @@ const Table<void (*)(Call)> kCommands{
     {"back", [](Call call) { call.m_driver.Strike(Key::Escape); }},
     {"send", Send},
     {"hurt", Hurt},
+    {"bot", [](Call call) { PlayAsBot(call.m_driver, call.m_line.Seconds()); }},
     {"print", Print},
     {"shot", [](Call call) { call.m_driver.Capture().SavePng(std::string(call.m_line.Name())); }},
 };

@@ -1,4 +1,9 @@
 #include "app/components.h"
+#include "level/buffs/buff_effect.h"
+#include "level/buffs/buff_manager.h"
+#include "level/buffs/health_buff.h"
+#include "level/buffs/money_buff.h"
+#include "level/buffs/stat_buff.h"
 #include "level/camera/auto_follow_cam_script.h"
 #include "level/camera/camera_shake.h"
 #include "level/companions/activate_bro_nps.h"
@@ -21,13 +26,29 @@
 #include "level/flow/player_creators.h"
 #include "level/flow/target_kill_all_enemy.h"
 #include "level/flow/target_level.h"
+#include "level/hazards/barrel_explosion.h"
 #include "level/hazards/contact_damage.h"
 #include "level/hazards/do_not_shoot.h"
+#include "level/hazards/mine.h"
+#include "level/hazards/rotate_object.h"
+#include "level/hazards/saw_move.h"
+#include "level/hazards/trap_horde_zombies.h"
+#include "level/hazards/trap_level_11.h"
 #include "level/hazards/way_point.h"
 #include "level/hazards/way_points_manager.h"
+#include "level/pickups/ammo_box.h"
 #include "level/pickups/bonus_throw.h"
 #include "level/pickups/money_bonus.h"
 #include "level/pickups/money_throw.h"
+#include "level/props/chests_weapon.h"
+#include "level/props/door.h"
+#include "level/props/door_lock.h"
+#include "level/props/open_door_tutorial.h"
+#include "level/props/safe_with_money.h"
+#include "level/texts/manager_text_render.h"
+#include "level/texts/monolog_trriger.h"
+#include "level/texts/text_hide.h"
+#include "level/texts/textname_player.h"
 #include "platform/resources/registry.h"
 
 void RegisterLevel(Registry& registry) {
@@ -58,12 +79,40 @@ void RegisterLevel(Registry& registry) {
     registry.Add<TargetKillAllEnemy>();
     registry.Add<TargetLevel>();
 
+    registry.Add<BarrelExplosion>();
     registry.Add<ContactDamage>();
     registry.Add<DoNotShoot>();
+    registry.Add<Mine>();
+    registry.Add<RotateObject>();
+    registry.Add<SawMove>();
+    registry.Add<TrapHordeZombies>();
+    registry.Add<TrapLevel_11>();
     registry.Add<WayPoint>();
     registry.Add<WayPointsManager>();
 
+    registry.Add<AmmoBox>();
     registry.Add<BonusThrow>();
     registry.Add<MoneyBonus>();
     registry.Add<MoneyThrow>();
+
+    registry.Add<ChestsMonologWeaponIsHide>();
+    registry.Add<ChestsWeapon>();
+    registry.Add<Door>();
+    registry.Add<DoorLock>();
+    registry.Add<OpenDoorTutorial>();
+    registry.Add<SafeWithMoney>();
+
+    registry.Add<ArmorBuff>();
+    registry.Add<BuffEffect>();
+    registry.Add<BuffManager>();
+    registry.Add<DamageBuff>();
+    registry.Add<HealthBuff>();
+    registry.Add<MoneyBuff>();
+    registry.Add<SpeedBuff>();
+
+    registry.Add<ManagerTextRender>();
+    registry.Add<MonologTrriger>();
+    registry.Add<SimpleMonolog>();
+    registry.Add<TextHide>();
+    registry.Add<TextnamePlayer>();
 }

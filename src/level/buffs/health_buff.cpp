@@ -1,0 +1,55 @@
+#include "level/buffs/health_buff.h"
+
+#include <ranges>
+
+#include "core/events.h"
+#include "core/player/player_stat.h"
+#include "platform/resources/fields.h"
+
+namespace {
+
+/// From a player's feet to where his numbers begin to rise.
+constexpr Vec2 kOverHead{0, 2};
+
+}  // namespace
+
+void HealthBuff::Activate(int number) {
+    m_number = number;
+    m_is_completed = false;
+    m_colldown = 0;
+    m_curr_time = m_time_of_action;
+}
+
+// The tick that ends it heals no more.
+void HealthBuff::Process(float delta_time) {
+    m_curr_time -= delta_time;
+    if (m_curr_time <= 0) {
+        m_is_completed = true;
+        m_curr_time = 0;
+        return;
+    }
+    m_colldown -= delta_time;
+    if (m_colldown > 0) return;
+    Heal();
+    m_colldown = m_duration;
+}
+
+void HealthBuff::Stop() {
+    m_is_completed = true;
+    m_curr_time = 0;
+}
+
+void HealthBuff::Describe(Fields& fields) {
+    Buff::Describe(fields);
+    fields("m_value", m_value);
+    fields("m_duration", m_duration);
+}
+
+// Each heal shows over the player who got it.
+void HealthBuff::Heal() const {
+    for (PlayerStat* player : Players() | std::views::reverse) {
+        if (player->IsDead()) continue;
+        player->m_health.SetCurrValue(player->m_health.CurrValue() + static_cast<float>(m_value));
+        events::TxG.Broadcast(player->Owner().Position() + kOverHead, std::to_string(m_value));
+    }
+}
