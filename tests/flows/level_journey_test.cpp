@@ -168,20 +168,27 @@ TEST_F(LevelJourney, TheSuperWeaponButtonFiresAFullGaugeAndDamageFillsItAgain) {
     EXPECT_EQ(Fill(kGauge), 1);
 
     Play("wait 10.1");
-    for (int i = 0; i < 3; ++i) Play("hurt @EnemyStat 100000");
-    EXPECT_LT(Fill(kGauge), 1) << "the kills count";
-    EXPECT_EQ(TextAt("Kills/Panel/TextKill"), "3");
+    events::Dmg.Broadcast(500);
+    EXPECT_FLOAT_EQ(Fill(kGauge), 0.75f) << "the first level's gauge holds 2000";
+    Play("tap PanelPlayerOne/ButtonSuperWeapon/ButtonSuperWeaponActivate");
+    EXPECT_EQ(fired.size(), 1u);
 }
 
-TEST_F(LevelJourney, TheLastKillEndsTheLevelWithItsMessage) {
-    Enter();
-    for (int kills = 1; CountObjects("EnemyStat") > 0; ++kills) {
-        Play("hurt @EnemyStat 100000\n wait 0.1");
-        EXPECT_EQ(TextAt("Kills/Panel/TextKill"), std::to_string(kills));
-        EXPECT_EQ(ObjectAt("EnemyHealth/ImageBackground").Get<Image>()->GetColor().a, 1);
-    }
-    ASSERT_TRUE(WaitUntil(26, [] { return IsActiveAt("TextBrifing") && TextAt("TextBrifing") == "MISSION COMPLETE"; }));
-    EXPECT_EQ(Settings::GetInt("progress_level", 1), 1) << "stored once the message leaves";
+// The bot plays by the sticks and the HUD's taps alone, as a player would.
+TEST_F(LevelJourney, TheFirstLevelIsPlayedToItsEndWithTheHudCountingAlong) {
+    Settings::SetInt("MONEY", 10);
+    Play("scene level_1");
+    int kills = 0;
+    int coins = 0;
+    std::vector<Subscription> counting;
+    counting.push_back(events::KILL.Listen([&kills](int kill) { kills += kill; }));
+    counting.push_back(events::CHMONEY.Listen([&coins](int money) { coins += money; }));
+    const auto shows_message = [] { return IsActiveAt("TextBrifing") && TextAt("TextBrifing") == "MISSION COMPLETE"; };
+    for (int second = 0; second < 900 && !shows_message(); ++second) Play("bot 1");
+    ASSERT_TRUE(shows_message());
+    EXPECT_GT(kills, 20);
+    EXPECT_EQ(TextAt("Kills/Panel/TextKill"), std::to_string(kills));
+    EXPECT_EQ(TextAt("Money/Panel/TextMoney"), std::to_string(10 + coins * 5)) << "every coin counts five times";
     Play("wait 4.2");
     EXPECT_EQ(Settings::GetInt("progress_level", 1), 2);
 }
