@@ -140,20 +140,26 @@ TEST_F(LevelJourney, InASplitScreenBothPlayersWalkAndFireWithThreeFingersAtOnce)
     for (FingerId finger : {1, 2, 3}) Input::Post(FingerEvent{finger, FingerEvent::Phase::Up, stick});
 }
 
-TEST_F(LevelJourney, TheMissionPanelOffersItsBoostsAndThenLeavesTheHudFree) {
+TEST_F(LevelJourney, TheMissionsBoostsDoubleTheCoinsShowInTheStripAndLeaveTheHudFree) {
     Play("scene level_1\n until 3 active PanelBoost/Panel\n wait 1.1");
     EXPECT_EQ(TextAt("PanelBoost/Panel/TextMission"), "MISSION-1");
-    EXPECT_TRUE(IsInteractableAt("PanelBoost/Panel/ButtonBoostMoney"));
-    EXPECT_TRUE(IsInteractableAt("PanelBoost/Panel/ButtonBoostDamage"));
     Tap("PanelBoost/Panel/ButtonBoostMoney");
     EXPECT_FALSE(IsInteractableAt("PanelBoost/Panel/ButtonBoostMoney"));
     EXPECT_TRUE(IsInteractableAt("PanelBoost/Panel/ButtonBoostDamage"));
+    Play("wait 1.1\n tap PanelBoost/Panel/ButtonBoostDamage");
+    EXPECT_TRUE(IsActiveAt("PanelPlayerOne/Buffs/Panel/Slot1"));
+    EXPECT_TRUE(ObjectAt("PanelPlayerOne/Buffs/Panel/Slot0").Get<Image>()->IsEnabled());
+    EXPECT_TRUE(ObjectAt("PanelPlayerOne/Buffs/Panel/Slot1").Get<Image>()->IsEnabled());
+    EXPECT_FALSE(ObjectAt("PanelPlayerOne/Buffs/Panel/Slot2").Get<Image>()->IsEnabled());
 
     const std::string ammo = TextAt("PanelPlayerOne/Weapon/TextAmmo");
     Tap("PanelPlayerOne/Weapon/ButtonWeaponsChange");
     EXPECT_EQ(TextAt("PanelPlayerOne/Weapon/TextAmmo"), ammo) << "the mission panel covers the HUD";
     Play("tap PanelBoost/Panel/ButtonPlay\n wait 0.6\n tap PanelPlayerOne/Weapon/ButtonWeaponsChange\n wait 0.1");
     EXPECT_NE(TextAt("PanelPlayerOne/Weapon/TextAmmo"), ammo);
+
+    Play("send CHMONEY 1");
+    EXPECT_EQ(TextAt("Money/Panel/TextMoney"), "10") << "twice, and five times in every level";
 }
 
 TEST_F(LevelJourney, TheSuperWeaponButtonFiresAFullGaugeAndDamageFillsItAgain) {

@@ -1,6 +1,7 @@
 #include "app/components.h"
 #include "platform/resources/registry.h"
 #include "ui/hud/ammo_text.h"
+#include "ui/hud/buff_icon.h"
 #include "ui/hud/button_activate_animation.h"
 #include "ui/hud/button_weapon_reload.h"
 #include "ui/hud/button_weapons_change.h"
@@ -10,6 +11,7 @@
 #include "ui/hud/hp_bar_manager.h"
 #include "ui/hud/manager_kill_enemy.h"
 #include "ui/hud/manager_money.h"
+#include "ui/hud/panel_buff_icon.h"
 #include "ui/hud/reload_bar_manager.h"
 #include "ui/hud/super_weapon_activate.h"
 #include "ui/hud/text_blink.h"
@@ -36,6 +38,7 @@ void RegisterUi(Registry& registry) {
     registry.Add<PanelWeaponTakeOk>();
 
     registry.Add<AmmoText>();
+    registry.Add<BuffIcon>();
     registry.Add<ButtonActivateAnimation>();
     registry.Add<ButtonWeaponReload>();
     registry.Add<ButtonWeaponsChange>();
@@ -45,6 +48,7 @@ void RegisterUi(Registry& registry) {
     registry.Add<HPBarManager>();
     registry.Add<ManagerKillEnemy>();
     registry.Add<ManagerMoney>();
+    registry.Add<PanelBuffIcon>();
     registry.Add<ReloadBarManager>();
     registry.Add<SuperWeaponActivate>();
     registry.Add<TextBlink>();
