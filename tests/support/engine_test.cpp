@@ -5,6 +5,7 @@
 
 #include "app/components.h"
 #include "core/constants.h"
+#include "drive/net_probe.h"
 #include "drive/playground.h"
 #include "platform/files.h"
 #include "platform/log.h"
@@ -28,6 +29,7 @@ void TemporaryFolder::Write(const std::string& file, std::string_view text) cons
 
 EngineTest::EngineTest() : m_registry(GameRegistry()) {
     m_registry.Add<Playground>();
+    m_registry.Add<Probe>();
     Log::Redirect([this](Log::Level level, std::string_view line) {
         m_log.emplace_back(line);
         if (level == Log::Level::Error) m_errors.emplace_back(line);

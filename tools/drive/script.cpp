@@ -10,6 +10,7 @@
 #include "drive/bot.h"
 #include "drive/driver.h"
 #include "drive/line.h"
+#include "drive/network.h"
 #include "drive/paths.h"
 #include "drive/script_error.h"
 #include "platform/input/virtual_input.h"
@@ -53,12 +54,14 @@ const Table<std::string (*)(Line&)> kQuestions{
     {"interactable", [](Line& line) { return fmt::format("{}", IsInteractableAt(line.Name())); }},
     {"position", PositionText},
     {"count", [](Line& line) { return std::to_string(CountObjects(line.Name())); }},
+    {"connections", [](Line&) { return std::to_string(CountConnections()); }},
 };
 
 /// What `until` can wait for.
 const Table<bool (*)(std::string_view)> kConditions{
     {"scene", [](std::string_view name) { return World::SceneName() == name; }},
     {"active", IsActiveAt},
+    {"connections", [](std::string_view count) { return std::to_string(CountConnections()) == count; }},
 };
 
 /// One line being played, with what follows its first word.
@@ -106,6 +109,12 @@ void Hurt(Call call) {
                       .m_type_damage = Constants::TypeDamage::PHYSICAL});
 }
 
+/// `join` searches for a host for up to ten seconds, or `join URI` joins that one.
+void JoinHost(Call call) {
+    constexpr double kSearch = 10;
+    Join(call.m_driver, call.m_line.AtEnd() ? std::string_view() : call.m_line.Name(), kSearch);
+}
+
 void Print(Call call) {
     const auto ask = Choose(kQuestions, call.m_line.Word());
     const std::string answer = ask(call.m_line);
@@ -128,6 +137,8 @@ const Table<void (*)(Call)> kCommands{
     {"bot", [](Call call) { PlayAsBot(call.m_driver, call.m_line.Seconds()); }},
     {"print", Print},
     {"shot", [](Call call) { call.m_driver.Capture().SavePng(std::string(call.m_line.Name())); }},
+    {"host", [](Call) { Host(); }},
+    {"join", JoinHost},
 };
 
 }  // namespace

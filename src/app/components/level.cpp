@@ -1,4 +1,13 @@
 #include "app/components.h"
+#include "level/bosses/activator_mini_boss_king_scarab.h"
+#include "level/bosses/boss_1_activate.h"
+#include "level/bosses/boss_1_roar_zombie_activator.h"
+#include "level/bosses/boss_ai_1.h"
+#include "level/bosses/egg_animator_random.h"
+#include "level/bosses/event_roar_boss_1.h"
+#include "level/bosses/eye_gun_boss_1.h"
+#include "level/bosses/mini_boss_ai_scarab.h"
+#include "level/bosses/simple_gun_boss.h"
 #include "level/buffs/buff_effect.h"
 #include "level/buffs/buff_manager.h"
 #include "level/buffs/health_buff.h"
@@ -52,6 +61,16 @@
 #include "platform/resources/registry.h"
 
 void RegisterLevel(Registry& registry) {
+    registry.Add<ActivatorMiniBossKingScarab>();
+    registry.Add<Boss_1_Activate>();
+    registry.Add<Boss_1_RoarZombieActivator>();
+    registry.Add<BossAI_1>();
+    registry.Add<EggAnimatorRandom>();
+    registry.Add<EventRoarBoss1>();
+    registry.Add<EyeGunBoss_1>();
+    registry.Add<MiniBossAiScarab>();
+    registry.Add<SimpleGunBoss>();
+
     registry.Add<AutoFollowCamScript>();
     registry.Add<CameraShake>();
 

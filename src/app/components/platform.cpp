@@ -11,6 +11,10 @@
 #include "platform/graphics/world_text.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/navigation/nav_obstacle.h"
+#include "platform/network/net_identity.h"
+#include "platform/network/net_transform.h"
+#include "platform/network/network_discovery.h"
+#include "platform/network/network_manager.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
 #include "platform/plan/floor_plan.h"
@@ -45,6 +49,11 @@ void RegisterPlatform(Registry& registry) {
     registry.Add<Light>();
     registry.Add<NavAgent>();
     registry.Add<NavObstacle>();
+    registry.Add<NetIdentity>();
+    registry.Add<NetStartPosition>();
+    registry.Add<NetTransform>();
+    registry.Add<NetworkDiscovery>();
+    registry.Add<NetworkManager>();
     registry.Add<Obstacle>();
     registry.Add<OpacityGroup>();
     registry.Add<ParticleEmitter>();

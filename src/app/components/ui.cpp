@@ -25,6 +25,11 @@
 #include "ui/panels/panel_respawn_player.h"
 #include "ui/panels/panel_safe_money.h"
 #include "ui/panels/panel_weapon_take_ok.h"
+#include "ui/shop/panel_select_player_2.h"
+#include "ui/shop/panel_shop_player_1.h"
+#include "ui/shop/panel_shop_weapons_player_1.h"
+#include "ui/shop/select_character.h"
+#include "ui/shop/shop_dialogs.h"
 
 void RegisterUi(Registry& registry) {
     registry.Add<LocalizedText>();
@@ -54,4 +59,12 @@ void RegisterUi(Registry& registry) {
     registry.Add<TextBlink>();
     registry.Add<TextBrifing>();
     registry.Add<ToggleAIMSave>();
+
+    registry.Add<PanelBuyAmmo>();
+    registry.Add<PanelBuyDialog>();
+    registry.Add<PanelSelectPlayer_2>();
+    registry.Add<PanelSelectWeapon>();
+    registry.Add<PanelShopPlayer_1>();
+    registry.Add<PanelShopWeaponsPlayer_1>();
+    registry.Add<SelectCharacter>();
 }
