@@ -1,0 +1,30 @@
+#include "core/constants.h"
+#include "core/player/player_stat.h"
+#include "platform/widgets/button.h"
+#include "support/journey_test.h"
+#include "ui/panels/panel_respawn_player.h"
+
+namespace {
+
+using RespawnPanel = JourneyTest;
+
+TEST_F(RespawnPanel, ASecondPressWhileThePanelLeavesTakesNoSecondLife) {
+    Constants::IS_TWO_PLAYER = true;
+    Play("scene level_1\nuntil 3 active PanelBoost/Panel\nwait 0.6\ntap PanelBoost/Panel/ButtonPlay\nwait 0.6");
+    Play("hurt Stan 100000\nwait 1.1");
+    ASSERT_TRUE(IsActiveAt("PanelRespawnPlayerOne/Panel"));
+    const int lives = PanelRespawnPlayer::m_curr_life;
+
+    // A finger or a key no longer finds a button that slides away this fast, but the panel must not rely on that.
+    Wait(1);
+    Event<>& clicked = ObjectAt("PanelRespawnPlayerOne/Panel/ButtonRespawn").Get<Button>()->Clicked;
+    clicked.Raise();
+    Wait(0.1);
+    clicked.Raise();
+    Wait(1.1);
+    EXPECT_FALSE(PlayerStat::GetPlayerStat_ONE()->IsDead());
+    EXPECT_EQ(PanelRespawnPlayer::m_curr_life, lives - 1);
+    Constants::IS_TWO_PLAYER = false;
+}
+
+}  // namespace
