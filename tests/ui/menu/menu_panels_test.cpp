@@ -261,9 +261,6 @@ TEST_F(LevelChoiceTest, ALevelIsStoredAndLoadedThroughTheComicOnlyForTheFirst) {
         const char* next_scene;
         const char* loaded;
     };
-    const TemporaryFolder shop;
-    shop.Write("Scenes/SelectCharacter.yaml", "# A stand-in for the shop.\nchildren: {}\n");
-    m_options.m_extra_asset_folders.push_back(shop.Path());
     for (const Case c : {Case{"ButtonPlayer_1", "Level_1", "level_1", "Comics_1"},
                          {"ButtonPlayer_2", "Level_3", "level_3", "SelectCharacter"},
                          {"ButtonLocalMultiplayer", "Level_1", "net_level_1", "SelectCharacter"}}) {
