@@ -110,7 +110,7 @@ TEST_F(MenuPanels, TheModeSetsTheSplitScreenAndTheNetworkAlwaysClearsIt) {
     }
 }
 
-TEST_F(MenuPanels, TheFirstStartStoresBothSwitchesOnAndAStoredZeroMutes) {
+TEST_F(MenuPanels, TheFirstStartStoresTheSwitchesOnAndAStoredZeroMutes) {
     OpenMenu();
     EXPECT_EQ(Settings::FindInt("MUSIC_ON"), 1);
     EXPECT_EQ(Settings::FindInt("SOUND_ON"), 1);
@@ -128,6 +128,9 @@ TEST_F(MenuPanels, TheFirstStartStoresBothSwitchesOnAndAStoredZeroMutes) {
     EXPECT_EQ(Settings::FindInt("MUSIC_ON"), 0);
     Tap("ToggleSound");
     EXPECT_EQ(Settings::FindInt("SOUND_ON"), 1);
+    EXPECT_EQ(Settings::FindInt("AIM_ON"), 1) << "stored once the settings have been opened";
+    Tap("ToggleAim");
+    EXPECT_EQ(Settings::FindInt("AIM_ON"), 0) << "the levels' auto-aim starts off from now on";
 }
 
 TEST_F(MenuPanels, ALanguageChangesTheSettingsAtOnceAndTheOtherPanelsWhenTheyOpenAgain) {
