@@ -2,19 +2,27 @@
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "platform/files.h"
 #include "support/engine_test.h"
 
 namespace {
 
+/// Ports of this test's own, so that no other game on the machine answers.
+std::string OwnPorts() {
+    const int port = 40000 + getpid() % 5000 * 2;
+    return fmt::format(R"({{"NET_PORT": {}, "NET_DISCOVERY_PORT": {}}})", port, port + 1);
+}
+
 /// A drive of its own, in a folder of its own, playing a script in real time.
 class DriveProcess {
 public:
     explicit DriveProcess(std::string_view script) {
         m_folder.Write("in", script);
-        const std::string command =
-            fmt::format("cd '{}' && exec '{}/drive' --realtime - <in >out 2>err", m_folder.Path(), ProgramFolder());
+        m_folder.Write("settings.json", OwnPorts());
+        const std::string command = fmt::format("cd '{}' && exec '{}/drive' --realtime --data-dir . - <in >out 2>err",
+                                                m_folder.Path(), ProgramFolder());
         const char* arguments[] = {"/bin/sh", "-c", command.c_str(), nullptr};
         if (posix_spawn(&m_pid, "/bin/sh", nullptr, nullptr, const_cast<char**>(arguments), environ) != 0) m_pid = -1;
     }
