@@ -1,5 +1,6 @@
 #include "core/events.h"
 #include "minigame/arcade_test.h"
+#include "minigame/mini_games_astro.h"
 #include "platform/audio/audio_source.h"
 #include "platform/input/virtual_input.h"
 #include "platform/resources/template.h"
@@ -114,6 +115,36 @@ TEST_F(Host, TheShooterPlaysItsOwnTrackAndTheLevelsComesBackOnTheWayOut) {
     EXPECT_TRUE(WaitUntil(3, [&] { return playing("minigame"); }));
     Leave();
     EXPECT_TRUE(WaitUntil(3, [&] { return playing("tunnels") && !playing("minigame"); }));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Host, ThePartOfTheLevelThatItNamesIsAwayWhileTheShooterRunsAndOnlyThresholdsThrowCoins) {
+    Object& host = Make(R"(
+components:
+  MiniGamesAstro: { m_enemy_container_mini_game: Lounge, m_position_money: ., m_platium: Prefabs/Bonus/Money/MoneyPlatinum }
+children:
+  MiniGameAstro: {}
+  Lounge: {}
+)");
+    const Object& lounge = *host.Find("Lounge");
+    const Object& shooter = *host.Find("MiniGameAstro");
+    EXPECT_FALSE(shooter.IsActive());
+    events::MiniGameActivate.Broadcast();
+    EXPECT_TRUE(shooter.IsActive());
+    EXPECT_FALSE(lounge.IsActive());
+    events::MiniGameExit.Broadcast();
+    EXPECT_FALSE(shooter.IsActive());
+    EXPECT_TRUE(lounge.IsActive());
+
+    auto& rewards = *host.Get<MiniGamesAstro>();
+    for (const auto& [money, coins] : {std::pair{123, 0}, {50, 10}, {100, 20}}) {
+        const int before = CountObjects("MoneyBonus");
+        rewards.TrowMoney(money);
+        EXPECT_EQ(CountObjects("MoneyBonus") - before, coins) << money;
+    }
 }
 
 }  // namespace

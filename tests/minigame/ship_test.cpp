@@ -1,6 +1,7 @@
 #include "core/stats/damage_box.h"
 #include "core/stats/take_damage.h"
 #include "minigame/arcade_test.h"
+#include "platform/graphics/sprite.h"
 #include "platform/physics/body.h"
 #include "platform/resources/catalogue.h"
 #include "platform/resources/template.h"
@@ -101,6 +102,31 @@ TEST_F(Spaceship, ABonusThatDriftsOffTheScreenGoesBackToThePool) {
     ASSERT_TRUE(WaitUntil(10, [&] { return !bonus.IsActive(); }));
     EXPECT_LT(bonus.Position().x, middle.x - 10);
     EXPECT_EQ(bonus.Life(), life);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Spaceship, TheStickShowsWhereTheDragBeganAndKeepsItsKnobWithinReach) {
+    EnterArcade();
+    StartGame();
+    const Object& base = ObjectAt("Stick/Base");
+    const Object& knob = ObjectAt("Stick/Knob");
+    const auto shown = [](const Object& part) { return part.Get<Sprite>()->IsEnabled(); };
+    EXPECT_FALSE(shown(base));
+
+    Press({300, 200});
+    Frames(1);
+    EXPECT_TRUE(shown(base) && shown(knob));
+    MoveFinger({900, 200});
+    Frames(2);
+    const float reach = base.Get<Sprite>()->Bounds().Size().x;
+    EXPECT_NEAR(Distance(knob.Position(), base.Position()), reach, 0.01f);
+    EXPECT_GT(knob.Position().x, base.Position().x);
+    Lift({900, 200});
+    Frames(1);
+    EXPECT_FALSE(shown(base) || shown(knob));
 }
 
 }  // namespace
