@@ -52,9 +52,15 @@ void MiniGamesAstro::OnCreate() {
 void MiniGamesAstro::OnEnable() {
     WhileEnabled(events::MiniGameActivate.Listen([this] { MiniGameActivate(); }));
     WhileEnabled(events::MiniGameExit.Listen([this] { MiniGameExit(); }));
+    WhileEnabled(events::NextLevel.Listen([this] {
+        m_is_level_won = true;
+        if (m_mini_game->IsSwitchedOn()) m_is_won_meanwhile = true;
+    }));
 }
 
 void MiniGamesAstro::MiniGameActivate() {
+    // Once the level is won, its last message and the way on must not be switched off.
+    if (m_is_level_won) return;
     if (m_level_manager_canvas) m_level_manager_canvas->SetActive(false);
     if (m_camera_control_player_1) m_camera_control_player_1->SetActive(false);
     m_player_stat = PlayerStat::GetPlayerStat_ONE();
@@ -78,12 +84,7 @@ void MiniGamesAstro::MiniGameExit() {
 
 void MiniGamesAstro::HoldLevel(bool held) {
     if (m_level_manager) m_level_manager->SetEnabled(!held);
-    if (held) {
-        m_won_meanwhile = events::NextLevel.Listen([this] { m_is_level_won = true; });
-        return;
-    }
-    m_won_meanwhile.Reset();
-    if (!std::exchange(m_is_level_won, false)) return;
+    if (held || !std::exchange(m_is_won_meanwhile, false)) return;
     // Those who were switched off missed the win, and hear of it now that the player is back.
     if (m_level_manager) m_level_manager->NextLevel();
     if (WeaponManager* weapons = m_player_stat ? m_player_stat->Owner().Get<WeaponManager>() : nullptr) {

@@ -36,6 +36,7 @@ private:
     const Template* m_almazy = nullptr;
 
     Handle<AbstractLevelManager> m_level_manager;
-    Subscription m_won_meanwhile;
     bool m_is_level_won = false;
+    /// The level was won while the shooter ran.
+    bool m_is_won_meanwhile = false;
 };

@@ -104,6 +104,18 @@ TEST_F(Host, ALevelWonWhileTheShooterRunsIsCompletedOnReturnWithItsAmmunitionSto
     EXPECT_EQ(TextAt("TextBrifing"), "MISSION COMPLETE");
 }
 
+TEST_F(Host, AWonLevelKeepsItsWayOutInSightAndTheCabinetShut) {
+    Settings::SetInt("progress_level", 3);
+    EnterLevel();
+    PlayerStat::GetPlayerStat_ONE()->Owner().SetPosition(ObjectAt("Arcade/Terminal").Position() + Vec2(0.4f, -0.6f));
+    events::NextLevel.Broadcast();
+    Wait(0.5);
+    Tap("ButtonAction");
+    Frames(2);
+    EXPECT_FALSE(MiniGame().IsActive());
+    EXPECT_TRUE(WaitUntil(5, [] { return Settings::GetInt("progress_level") == 4; }));
+}
+
 TEST_F(Host, TheShooterPlaysItsOwnTrackAndTheLevelsComesBackOnTheWayOut) {
     EnterLevel();
     const auto playing = [](std::string_view track) {
