@@ -15,10 +15,15 @@ TEST_F(Waves, AWholeScheduleAndTheEndlessWaveKeepThePoolsInCheck) {
     TheShip().Owner().Get<TakeDamage>()->Remove();
     Frames(1);
     const std::size_t at_start = LiveObjects();
+    // It sweeps up and down, so that it shoots aliens in every lane, and leaves most of their bonuses to drift by.
+    const Vec2 finger{640, 360};
+    Press(finger);
+    const auto sweep = [&](int second) { MoveFinger(finger + Vec2(0, second % 4 < 2 ? 40 : -40)); };
 
     std::size_t most_in_schedule = 0;
     std::size_t most_bonuses = 0;
     for (int second = 0; second < 222; ++second) {
+        sweep(second);
         Wait(1);
         most_in_schedule = std::max(most_in_schedule, LiveObjects());
         most_bonuses = std::max(most_bonuses, static_cast<std::size_t>(CountObjects("AstBonus")));
@@ -28,6 +33,7 @@ TEST_F(Waves, AWholeScheduleAndTheEndlessWaveKeepThePoolsInCheck) {
 
     std::vector<std::size_t> endless;
     for (int second = 0; second < 240; ++second) {
+        sweep(second);
         Wait(1);
         endless.push_back(LiveObjects());
         most_bonuses = std::max(most_bonuses, static_cast<std::size_t>(CountObjects("AstBonus")));
@@ -38,7 +44,7 @@ TEST_F(Waves, AWholeScheduleAndTheEndlessWaveKeepThePoolsInCheck) {
     };
     EXPECT_LE(most_in(120, 240), most_in(0, 120) + 10) << "the endless wave's second two minutes hold no more";
     EXPECT_LE(most_in(0, 240), most_in_schedule + 40);
-    EXPECT_LE(most_bonuses, 3u);
+    EXPECT_LE(most_bonuses, 8u) << "a bonus crosses the screen in ten seconds, and goes";
     EXPECT_EQ(Manager().State(), AstManager::StateGame::GAME);
     EXPECT_GT(Manager().Score(), 1000);
 }
