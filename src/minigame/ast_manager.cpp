@@ -121,7 +121,8 @@ void AstManager::GameOverShowState() {
     m_state_game = StateGame::GAMEOVER_SHOW;
     m_spawn_enemy->StopRoutines();
     // A new best is kept at once, so that leaving in the middle of the sequence loses nothing.
-    const int best = Settings::GetInt(kBestScore);
+    // A stored best below nothing, from a damaged file, counts as none.
+    const int best = std::max(Settings::GetInt(kBestScore), 0);
     if (m_curr_score > best) {
         Settings::SetInt(kBestScore, m_curr_score);
         Settings::Save();

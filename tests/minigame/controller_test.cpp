@@ -52,8 +52,9 @@ TEST_F(Controller, TheGameOverScreenTellsTheOldBestAndThenANewOne) {
                          {-1, 12, "0000000000", "0000012", true},
                          {40, 40, "0000000040", "0000000040", false},
                          {40, 41, "0000000040", "0000041", true},
-                         {900, 41, "0000000900", "0000000900", false}}) {
-        if (c.stored >= 0) Settings::SetInt("ASTRMAXSCORE", c.stored);
+                         {900, 41, "0000000900", "0000000900", false},
+                         {-5, 3, "0000000000", "0000003", true}}) {
+        if (c.stored != -1) Settings::SetInt("ASTRMAXSCORE", c.stored);
         EnterArcade();
         StartGame();
         LoseAllLives(c.score);
