@@ -108,8 +108,9 @@ TEST_F(Controller, ALostLifeBringsTheShipBackAfterASecondAndAHalfAndEveryVisitBe
     EXPECT_EQ(relives, 1);
 
     Leave();
-    Frames(1);
-    Tap("ButtonAction");  // the level's stand-in for the HUD's action button, with the player still at the cabinet
+    // The player is still at the cabinet, and its button comes back.
+    ASSERT_TRUE(WaitUntil(1, [] { return IsInteractableAt("PanelPlayerOne/ButtonActivate"); }));
+    Tap("PanelPlayerOne/ButtonActivate");
     Frames(2);
     ASSERT_TRUE(MiniGame().IsActive());
     EXPECT_EQ(Manager().State(), AstManager::StateGame::START);

@@ -110,7 +110,7 @@ TEST_F(Host, AWonLevelKeepsItsWayOutInSightAndTheCabinetShut) {
     PlayerStat::GetPlayerStat_ONE()->Owner().SetPosition(ObjectAt("Arcade/Terminal").Position() + Vec2(0.4f, -0.6f));
     events::NextLevel.Broadcast();
     Wait(0.5);
-    Tap("ButtonAction");
+    Tap("PanelPlayerOne/ButtonActivate");
     Frames(2);
     EXPECT_FALSE(MiniGame().IsActive());
     EXPECT_TRUE(WaitUntil(5, [] { return Settings::GetInt("progress_level") == 4; }));
