@@ -1,50 +1,8 @@
-#include <fmt/core.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
-#include "platform/files.h"
-#include "support/engine_test.h"
+#include "support/drive_process.h"
 
 namespace {
-
-/// A drive of its own, in a folder of its own, playing a script in real time.
-class DriveProcess {
-public:
-    explicit DriveProcess(std::string_view script) {
-        m_folder.Write("in", script);
-        const std::string command =
-            fmt::format("cd '{}' && exec '{}/drive' --realtime - <in >out 2>err", m_folder.Path(), ProgramFolder());
-        const char* arguments[] = {"/bin/sh", "-c", command.c_str(), nullptr};
-        if (posix_spawn(&m_pid, "/bin/sh", nullptr, nullptr, const_cast<char**>(arguments), environ) != 0) m_pid = -1;
-    }
-
-    DriveProcess(const DriveProcess&) = delete;
-
-    ~DriveProcess() {
-        if (m_pid > 0 && !m_status) {
-            kill(m_pid, SIGKILL);
-            waitpid(m_pid, nullptr, 0);
-        }
-    }
-
-    /// Its exit status, once it has ended.
-    int Wait() {
-        int status = 0;
-        if (!m_status && m_pid > 0 && waitpid(m_pid, &status, 0) == m_pid) {
-            m_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        }
-        return m_status.value_or(-1);
-    }
-
-    std::string Output() const { return ReadFile(m_folder.Path() + "/out").value_or(""); }
-    std::string Errors() const { return ReadFile(m_folder.Path() + "/err").value_or(""); }
-
-private:
-    TemporaryFolder m_folder;
-    pid_t m_pid = -1;
-    std::optional<int> m_status;
-};
 
 TEST(DriveOverTheNetwork, TwoDrivesFindEachOtherAndPlayTogether) {
     DriveProcess host(R"(scene NetPlayground
