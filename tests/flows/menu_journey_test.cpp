@@ -8,22 +8,14 @@ namespace {
 /// A new player's first minutes, from the studio's logo to the shop, and the way back from the end of the campaign.
 class MenuJourney : public JourneyTest {
 protected:
-    MenuJourney() {
-        m_shop.Write("Scenes/SelectCharacter.yaml", "# A stand-in for the shop.\nchildren: {}\n");
-        m_options.m_extra_asset_folders.push_back(m_shop.Path());
-        Restart();
-    }
-
     /// Taps once the slides and fades that the last tap began are over.
     void TapWhenStill(std::string_view path) {
         Wait(1.1);
         Tap(path);
     }
-
-    TemporaryFolder m_shop;
 };
 
-TEST_F(MenuJourney, FromTheLogoThroughTheComicIntoTheShop) {
+TEST_F(MenuJourney, FromTheLogoThroughTheComicIntoTheShopAndBack) {
     LoadScene("Logo");
     ASSERT_TRUE(UntilScene(2.5, "menu"));
     ASSERT_TRUE(UntilActive(1.5, "PanelGDPR/Panel"));
@@ -41,6 +33,12 @@ TEST_F(MenuJourney, FromTheLogoThroughTheComicIntoTheShop) {
     ASSERT_TRUE(UntilScene(1.5, "SelectCharacter"));
     EXPECT_EQ(NextLoadScene::Instance()->NextScene(), "level_1");
     EXPECT_EQ(Settings::FindInt("result_gdpr_sdk"), 1);
+
+    TapWhenStill("ButtonToMenu");
+    ASSERT_TRUE(UntilScene(1.5, "menu"));
+    Wait(1.5);
+    EXPECT_TRUE(IsActiveAt("PanelMainMenu/Panel"));
+    EXPECT_FALSE(IsActiveAt("PanelGDPR/Panel")) << "answered once is enough";
 }
 
 TEST_F(MenuJourney, TheEndOfTheCampaignLeadsBackToTheLogoAndTheMenuAsksNoMore) {

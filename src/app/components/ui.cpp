@@ -74,14 +74,6 @@ void RegisterUi(Registry& registry) {
     registry.Add<TextBrifing>();
     registry.Add<ToggleAIMSave>();
 
-    registry.Add<PanelBuyAmmo>();
-    registry.Add<PanelBuyDialog>();
-    registry.Add<PanelSelectPlayer_2>();
-    registry.Add<PanelSelectWeapon>();
-    registry.Add<PanelShopPlayer_1>();
-    registry.Add<PanelShopWeaponsPlayer_1>();
-    registry.Add<SelectCharacter>();
-
     registry.Add<Comics_1>();
     registry.Add<Congratulation>();
     registry.Add<FrameComics>();
@@ -98,4 +90,12 @@ void RegisterUi(Registry& registry) {
     registry.Add<PanelWorld>();
     registry.Add<PanelWorldLocalMultiPlayer>();
     registry.Add<SocialButton>();
+
+    registry.Add<PanelBuyAmmo>();
+    registry.Add<PanelBuyDialog>();
+    registry.Add<PanelSelectPlayer_2>();
+    registry.Add<PanelSelectWeapon>();
+    registry.Add<PanelShopPlayer_1>();
+    registry.Add<PanelShopWeaponsPlayer_1>();
+    registry.Add<SelectCharacter>();
 }

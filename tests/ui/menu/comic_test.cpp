@@ -11,9 +11,6 @@ namespace {
 class Comic : public JourneyTest {
 protected:
     Comic() {
-        m_shop.Write("Scenes/SelectCharacter.yaml", "# A stand-in for the shop.\nchildren: {}\n");
-        m_options.m_extra_asset_folders.push_back(m_shop.Path());
-        Restart();
         LanguageGame::Instance()->SetLanguage(SystemLanguage::English);
         LoadScene("Comics_1");
     }
@@ -29,8 +26,6 @@ protected:
         for (const unsigned char byte : caption) letters += (byte & 0xC0) != 0x80;
         return static_cast<double>(letters) * 0.05;
     }
-
-    TemporaryFolder m_shop;
 };
 
 TEST_F(Comic, CaptionsAreTypedAfterTheFadeAndFollowEachOtherAfterTheirPause) {

@@ -110,7 +110,7 @@ TEST_F(MenuPanels, TheModeSetsTheSplitScreenAndTheNetworkAlwaysClearsIt) {
     }
 }
 
-TEST_F(MenuPanels, TheFirstStartStoresBothSwitchesOnAndAStoredZeroMutes) {
+TEST_F(MenuPanels, TheFirstStartStoresTheSwitchesOnAndAStoredZeroMutes) {
     OpenMenu();
     EXPECT_EQ(Settings::FindInt("MUSIC_ON"), 1);
     EXPECT_EQ(Settings::FindInt("SOUND_ON"), 1);
@@ -128,6 +128,9 @@ TEST_F(MenuPanels, TheFirstStartStoresBothSwitchesOnAndAStoredZeroMutes) {
     EXPECT_EQ(Settings::FindInt("MUSIC_ON"), 0);
     Tap("ToggleSound");
     EXPECT_EQ(Settings::FindInt("SOUND_ON"), 1);
+    EXPECT_EQ(Settings::FindInt("AIM_ON"), 1) << "stored once the settings have been opened";
+    Tap("ToggleAim");
+    EXPECT_EQ(Settings::FindInt("AIM_ON"), 0) << "the levels' auto-aim starts off from now on";
 }
 
 TEST_F(MenuPanels, ALanguageChangesTheSettingsAtOnceAndTheOtherPanelsWhenTheyOpenAgain) {
@@ -261,9 +264,6 @@ TEST_F(LevelChoiceTest, ALevelIsStoredAndLoadedThroughTheComicOnlyForTheFirst) {
         const char* next_scene;
         const char* loaded;
     };
-    const TemporaryFolder shop;
-    shop.Write("Scenes/SelectCharacter.yaml", "# A stand-in for the shop.\nchildren: {}\n");
-    m_options.m_extra_asset_folders.push_back(shop.Path());
     for (const Case c : {Case{"ButtonPlayer_1", "Level_1", "level_1", "Comics_1"},
                          {"ButtonPlayer_2", "Level_3", "level_3", "SelectCharacter"},
                          {"ButtonLocalMultiplayer", "Level_1", "net_level_1", "SelectCharacter"}}) {
