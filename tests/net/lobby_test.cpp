@@ -54,6 +54,19 @@ TEST_F(Lobby, ListsEachHostOnceAndNoMoreThanItsButtons) {
     EXPECT_EQ(ShownButtons(), std::vector<bool>(4, false));
 }
 
+TEST_F(Lobby, AJoinThatFailsShowsTheErrorPanel) {
+    Enter();
+    Play("tap PanelNetwork/Panel/ButtonJoin\nwait 0.6");
+    ServerResponse gone = Answer(21, "10.0.0.21");
+    gone.m_uri = "graveshift://no such host";
+    ObjectAt("Canvas/PanelJoin").Get<PanelJoin>()->OnDiscoveredServer(gone);
+    Tap("ButtonIP_1");
+    EXPECT_TRUE(UntilActive(3, "PanelErrorNetwork/Panel"));
+    Wait(0.6);
+    EXPECT_FALSE(IsActiveAt("PanelJoin/Panel"));
+    EXPECT_FALSE(IsActiveAt("PanelNetwork/Panel"));
+}
+
 TEST_F(Lobby, HostingOnATakenPortShowsTheErrorPanel) {
     Enter();
     Object& other = Make(fmt::format("components: {{ NetworkManager: {{ m_port: {} }} }}", m_port));
