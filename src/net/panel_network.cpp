@@ -12,9 +12,10 @@ namespace {
 
 constexpr char kNameKey[] = "NETNamePlayer";
 
-}  // namespace
+/// A name stored by a broken or older game is shown as it would be sent.
+std::string StoredName() { return PeerInput::PlayerName(Settings::GetString(kNameKey)); }
 
-std::string PanelNetwork::StoredName() { return PeerInput::PlayerName(Settings::GetString(kNameKey)); }
+}  // namespace
 
 void PanelNetwork::OnCreate() {
     SlidingPanel::OnCreate();

@@ -17,9 +17,6 @@ public:
 
     PanelNetwork() : SlidingPanel(FromTheRight()) {}
 
-    /// The stored name, or "Player" when none has been stored.
-    static std::string StoredName();
-
 private:
     void OnCreate() override;
 
