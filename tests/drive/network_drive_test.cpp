@@ -1,58 +1,16 @@
-#include <fmt/core.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include "platform/files.h"
-#include "support/engine_test.h"
+#include "support/drive_process.h"
 
 namespace {
 
-/// Ports of this test's own, so that no other game on the machine answers.
-std::string OwnPorts() {
-    const int port = 40000 + getpid() % 5000 * 2;
-    return fmt::format(R"({{"NET_PORT": {}, "NET_DISCOVERY_PORT": {}}})", port, port + 1);
+/// The playground's own figure, and ports of this test's own, so that no other game on the machine answers.
+std::string OwnSettings() {
+    const int port = 61000 + static_cast<int>(getpid() % 2000) * 2;  // above the ports that the system hands out
+    return fmt::format(R"({{"CHARACTER_SELECTED": "NETFIGURE", "NET_PORT": {}, "NET_DISCOVERY_PORT": {}}})", port,
+                       port + 1);
 }
-
-/// A drive of its own, in a folder of its own, playing a script in real time.
-class DriveProcess {
-public:
-    explicit DriveProcess(std::string_view script) {
-        m_folder.Write("in", script);
-        m_folder.Write("settings.json", OwnPorts());
-        const std::string command = fmt::format("cd '{}' && exec '{}/drive' --realtime --data-dir . - <in >out 2>err",
-                                                m_folder.Path(), ProgramFolder());
-        const char* arguments[] = {"/bin/sh", "-c", command.c_str(), nullptr};
-        if (posix_spawn(&m_pid, "/bin/sh", nullptr, nullptr, const_cast<char**>(arguments), environ) != 0) m_pid = -1;
-    }
-
-    DriveProcess(const DriveProcess&) = delete;
-
-    ~DriveProcess() {
-        if (m_pid > 0 && !m_status) {
-            kill(m_pid, SIGKILL);
-            waitpid(m_pid, nullptr, 0);
-        }
-    }
-
-    /// Its exit status, once it has ended.
-    int Wait() {
-        int status = 0;
-        if (!m_status && m_pid > 0 && waitpid(m_pid, &status, 0) == m_pid) {
-            m_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        }
-        return m_status.value_or(-1);
-    }
-
-    std::string Output() const { return ReadFile(m_folder.Path() + "/out").value_or(""); }
-    std::string Errors() const { return ReadFile(m_folder.Path() + "/err").value_or(""); }
-
-private:
-    TemporaryFolder m_folder;
-    pid_t m_pid = -1;
-    std::optional<int> m_status;
-};
 
 TEST(DriveOverTheNetwork, TwoDrivesFindEachOtherAndPlayTogether) {
     DriveProcess host(R"(scene NetPlayground
@@ -61,14 +19,16 @@ until 20 connections 2
 print connections
 until 20 connections 1
 print connections
-)");
+)",
+                      OwnSettings());
     DriveProcess guest(R"(scene NetPlayground
 join
 until 10 connections 1
 until 10 active Check
 print active Check
 wait 0.5
-)");
+)",
+                       OwnSettings());
     EXPECT_EQ(guest.Wait(), 0) << guest.Errors();
     EXPECT_EQ(guest.Output(), "true\n");
     EXPECT_EQ(host.Wait(), 0) << host.Errors();

@@ -32,7 +32,7 @@ public:
     void OnRestart();
     void LoadMenu() { LoadScene("menu"); }
     /// The level is won.
-    void NextLevel();
+    virtual void NextLevel();
 
 protected:
     explicit AbstractLevelManager(const Campaign& campaign) : m_campaign(campaign) {}

@@ -1,0 +1,25 @@
+#include <glm/geometric.hpp>
+
+#include "drive/paths.h"
+#include "net_level_test.h"
+
+namespace {
+
+using NetLevels = NetLevelTest;
+
+TEST_F(NetLevels, EveryOneOpensItsLobbyAndGivesTheHostAPlayerAmongItsEnemiesDoorsTrapsAndSupplies) {
+    for (int level = 1; level <= 8; ++level) {
+        const std::string scene = fmt::format("net_level_{}", level);
+        EnterAndHost(scene);
+        EXPECT_TRUE(TakeErrors().empty()) << scene;
+        EXPECT_LT(glm::distance(OwnPlayer()->Position(), ObjectAt("Starts").Position()), 2) << scene;
+        EXPECT_TRUE(IsActiveAt("SceneCheck")) << "the host has spawned its scene's networked objects";
+        for (const char* thing : {"Door", "Mine", "BarrelExplosion", "AmmoBox", "BuffEffect"}) {
+            EXPECT_GT(CountObjects(thing), 0) << scene << ": " << thing;
+        }
+        EXPECT_EQ(CountObjects("BossAI_1"), level == 8 ? 1 : 0) << scene;
+        EXPECT_GE(ObjectAt("Enemy").Children().size(), 20u) << scene << " is for a team";
+    }
+}
+
+}  // namespace

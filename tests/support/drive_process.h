@@ -1,0 +1,56 @@
+#pragma once
+
+#include <fmt/core.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <optional>
+#include <string>
+
+#include "platform/files.h"
+#include "support/engine_test.h"
+
+/// A drive of its own, in a folder of its own, playing a script in real time. The folder is its data folder too,
+/// which starts with `settings`, a settings.json, when one is given.
+class DriveProcess {
+public:
+    explicit DriveProcess(std::string_view script, std::string_view settings = {}) {
+        m_folder.Write("in", script);
+        std::string data;
+        if (!settings.empty()) {
+            m_folder.Write("settings.json", settings);
+            data = " --data-dir .";
+        }
+        const std::string command = fmt::format("cd '{}' && exec '{}/drive' --realtime{} - <in >out 2>err",
+                                                m_folder.Path(), ProgramFolder(), data);
+        const char* arguments[] = {"/bin/sh", "-c", command.c_str(), nullptr};
+        if (posix_spawn(&m_pid, "/bin/sh", nullptr, nullptr, const_cast<char**>(arguments), environ) != 0) m_pid = -1;
+    }
+
+    DriveProcess(const DriveProcess&) = delete;
+
+    ~DriveProcess() {
+        if (m_pid > 0 && !m_status) {
+            kill(m_pid, SIGKILL);
+            waitpid(m_pid, nullptr, 0);
+        }
+    }
+
+    /// Its exit status, once it has ended.
+    int Wait() {
+        int status = 0;
+        if (!m_status && m_pid > 0 && waitpid(m_pid, &status, 0) == m_pid) {
+            m_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        }
+        return m_status.value_or(-1);
+    }
+
+    std::string Output() const { return ReadFile(m_folder.Path() + "/out").value_or(""); }
+    std::string Errors() const { return ReadFile(m_folder.Path() + "/err").value_or(""); }
+
+private:
+    TemporaryFolder m_folder;
+    pid_t m_pid = -1;
+    std::optional<int> m_status;
+};
