@@ -27,4 +27,15 @@ TEST_F(SafeMoney, OffersTheSumAsShownAndPaysItOnceTheGameRunsAgain) {
     EXPECT_EQ(paid_at_scale, std::vector<float>{1});
 }
 
+TEST_F(SafeMoney, StaysFrozenWhenAPauseOverItEnds) {
+    LoadScene("level_1");
+    Wait(1.1);
+    events::PanelSafeMoney.Broadcast(10, {});
+    Play("wait 1.1\nback\nwait 0.6\ntap PanelPause/Panel/ButtonPlay\nwait 0.6");
+    EXPECT_FALSE(IsActiveAt("PanelPause/Panel"));
+    EXPECT_EQ(Time::Scale(), 0) << "the safe's panel is still open";
+    Play("tap PanelSafeMoney/Panel/ButtonExit\nwait 1.1");
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
 }  // namespace
