@@ -1,5 +1,7 @@
 #include "ads/ads_manager.h"
 
+#include "platform/scene/time.h"
+#include "platform/services/settings.h"
 #include "support/journey_test.h"
 
 namespace {
@@ -34,6 +36,29 @@ TEST_F(RewardedVideos, ARewardWhosePanelIsGoneIsDropped) {
     ASSERT_TRUE(IsActiveAt("RewardedVideo"));
     ASSERT_TRUE(WaitUntil(8, [] { return !IsActiveAt("RewardedVideo"); }));
     EXPECT_EQ(rewards, 0);
+}
+
+TEST_F(RewardedVideos, GameTimeStandsStillUnderAVideoAndTheNextOneIsAskedForTwoSecondsOfItAfter) {
+    Settings::SetInt("result_gdpr_sdk", 1);
+    LoadScene("level_1");
+    EXPECT_TRUE(Logged("extras: npa=1"));
+    Settings::SetInt("result_gdpr_sdk", 0);  // an answer given now counts from the next run
+    ASSERT_TRUE(WaitUntil(2, [] { return ADS_manager::HasVideo(); }));
+
+    ASSERT_TRUE(ADS_manager::Instance()->ShowRewardedVideo({}));
+    const double shown = Time::Now();
+    Wait(1);
+    EXPECT_EQ(Time::Now(), shown);
+    Time::SetScale(0);
+    Tap("RewardedVideo/ButtonClose");
+    Wait(3);
+    EXPECT_FALSE(ADS_manager::HasVideo()) << "the wait for the next video stands still with the game";
+
+    Time::SetScale(1);
+    Wait(1.9);
+    EXPECT_FALSE(ADS_manager::HasVideo());
+    EXPECT_TRUE(WaitUntil(0.7, [] { return ADS_manager::HasVideo(); }));
+    EXPECT_FALSE(Logged("extras: none"));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "ads/video_prompt.h"
 #include "core/services/language_manager.h"
 #include "platform/widgets/button.h"
+#include "platform/widgets/text.h"
 
 // A second hide would drop the payment that the first one carries.
 PanelSafeMoney::PanelSafeMoney()
@@ -11,9 +12,8 @@ PanelSafeMoney::PanelSafeMoney()
                    {.m_stops_time = true, .m_deaf_when_leaving = true}) {}
 
 void PanelSafeMoney::Show(int money, Callback<> callback) {
-    m_money = money;
     m_callback = std::move(callback);
-    SetText("Panel/TextMoney", std::to_string(money));
+    m_text_money->SetText(std::to_string(money));
     m_button_ad->SetInteractable(ADS_manager::HasVideo());
     ShowPanel();
 }
@@ -28,13 +28,15 @@ void PanelSafeMoney::HidePanel(Callback<> callback) {
 void PanelSafeMoney::OnCreate() {
     SlidingPanel::OnCreate();
     m_panel_watch_ad = &Owner().Require<PanelWatchAd>("../PanelWatchAd");
+    m_text_money = &Owner().Require<Text>("Panel/TextMoney");
     m_button_ad = &OnClick("Panel/ButtonAD", [this] { OfferMoney(); });
     OnClick("Panel/ButtonExit", [this] { HidePanel(); });
 }
 
+// The sum as the panel shows it, then the unit, which stays the same in every language.
 void PanelSafeMoney::OfferMoney() {
     m_panel_watch_ad->SetTextInfo(LanguageManager::LevelUIText("34", "Watch a video and take ") +
-                                  std::to_string(m_money) + LanguageManager::LevelUIText("35", " gold."));
+                                  m_text_money->GetText() + " gold.");
     m_panel_watch_ad->Offer(*this, [this] {
         m_button_ad->SetInteractable(false);
         HidePanel(m_callback);

@@ -3,6 +3,7 @@
 #include "ui/panels/sliding_panel.h"
 
 class PanelWatchAd;
+class Text;
 
 /// Shows what a safe holds, and pays it for a video.
 class PanelSafeMoney : public SlidingPanel {
@@ -19,8 +20,8 @@ private:
 
     void OfferMoney();
 
-    int m_money = 0;
     Callback<> m_callback;
     Handle<Button> m_button_ad;
+    Handle<Text> m_text_money;
     Handle<PanelWatchAd> m_panel_watch_ad;
 };

@@ -27,4 +27,22 @@ TEST_F(RespawnPanel, ASecondPressWhileThePanelLeavesTakesNoSecondLife) {
     Constants::IS_TWO_PLAYER = false;
 }
 
+TEST_F(RespawnPanel, EachPlayersUseKeyBuysALifeForAVideoOnHisOwnPanelOnly) {
+    Constants::IS_TWO_PLAYER = true;
+    Play("scene level_1\nuntil 3 active PanelBoost/Panel\nwait 0.6\ntap PanelBoost/Panel/ButtonPlay\nwait 0.6");
+    Play("hurt Stan 100000\nwait 1.1");
+    ASSERT_TRUE(IsInteractableAt("PanelRespawnPlayerOne/Panel/ButtonAdLife"));
+
+    Strike(",");
+    Frames(2);
+    EXPECT_FALSE(IsActiveAt("RewardedVideo")) << "player two's panel is not open";
+    Strike("E");
+    Frames(2);
+    ASSERT_TRUE(IsActiveAt("RewardedVideo"));
+    ASSERT_TRUE(WaitUntil(6, [] { return !IsActiveAt("RewardedVideo"); }));
+    EXPECT_EQ(TextAt("PanelRespawnPlayerOne/Panel/TextLive"), "X 53");
+    EXPECT_FALSE(IsInteractableAt("PanelRespawnPlayerOne/Panel/ButtonAdLife"));
+    Constants::IS_TWO_PLAYER = false;
+}
+
 }  // namespace
