@@ -2,10 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "core/items/weapon_item.h"
 #include "platform/scene/object.h"
-#include "platform/services/settings.h"
-#include "platform/widgets/button.h"
 
 void PanelSelectPlayer_2::UpdateAllCharacter() {
     m_roster.UpdateAvatar();
@@ -19,8 +16,6 @@ void PanelSelectPlayer_2::UpdateAllWeapons() {
     m_rack.UpdateTextkName();
     m_rack.UpdateAmmo();
     m_rack.UpdateTextPanel();
-    const WeaponItem* weapon = m_rack.Curr();
-    m_button_add_ammo->SetInteractable(weapon && !weapon->IsMelee());
 }
 
 void PanelSelectPlayer_2::SelectSlot(int number) {
@@ -42,8 +37,7 @@ void PanelSelectPlayer_2::OnCreate() {
     OnClick("Panel/ButtonWeaponPrev", [this] { StepWeapon(-1); });
     OnClick("Panel/ButtonWeaponNext", [this] { StepWeapon(1); });
     OnClick("Panel/ButtonSelectWeapons", [this] { m_rack.AskForSlot(OnSelectWeapon); });
-    m_button_add_ammo =
-        &OnClick("Panel/ButtonAddAmmo", [this] { m_rack.OfferAmmo(OnBuyAmmoWeapon, [this] { ClipBought(); }); });
+    OnClick("Panel/ButtonAddAmmo", [this] { m_rack.OfferAmmo(OnBuyAmmoWeapon, [this] { OnUpdateMoney.Raise(); }); });
     for (int slot = 0; slot < Constants::MAX_WEAPONS; ++slot) {
         OnClick(fmt::format("Panel/SlotWeapons_{}", slot + 1), [this, slot] { SelectSlot(slot); });
     }
@@ -67,10 +61,4 @@ void PanelSelectPlayer_2::StepCharacter(int step) {
 void PanelSelectPlayer_2::StepWeapon(int step) {
     m_rack.Step(step);
     UpdateAllWeapons();
-}
-
-void PanelSelectPlayer_2::ClipBought() {
-    OnUpdateMoney.Raise();
-    m_rack.UpdateAmmo();
-    Settings::Save();
 }

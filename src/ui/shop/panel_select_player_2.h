@@ -30,9 +30,7 @@ private:
 
     void StepCharacter(int step);
     void StepWeapon(int step);
-    void ClipBought();
 
     CharacterRoster m_roster{"CHARACTER_SELECTED_2"};
     WeaponRack m_rack;
-    Handle<Button> m_button_add_ammo;
 };

@@ -118,8 +118,7 @@ void PanelShopWeaponsPlayer_1::OnCreate() {
         &OnClick("Panel/ButtonSelectWeapons", [this] { m_rack.AskForSlot(OnSelectWeapon); }).Owner();
     m_button_buy_weapons_for_gold = &OnClick("Panel/ButtonBuyWeaponsGold", [this] { AskToBuyWeapon(); }).Owner();
     m_button_add_lv_weapon = &OnClick("Panel/PanelStats/ButtonAddLevelWeapons", [this] { AskToLevelUp(); });
-    m_button_add_ammo =
-        &OnClick("Panel/ButtonAddAmmo", [this] { m_rack.OfferAmmo(OnBuyAmmoWeapon, [this] { ClipBought(); }); });
+    OnClick("Panel/ButtonAddAmmo", [this] { m_rack.OfferAmmo(OnBuyAmmoWeapon, [this] { OnUpdateMoney.Raise(); }); });
     for (int slot = 0; slot < Constants::MAX_WEAPONS; ++slot) {
         OnClick(fmt::format("Panel/SlotWeapons_{}", slot + 1), [this, slot] { SelectSlot(slot); });
     }
@@ -142,7 +141,6 @@ void PanelShopWeaponsPlayer_1::UpdateProgressBarLevelWeapon() const {
 void PanelShopWeaponsPlayer_1::UpdateInteractableButtonAdd() const {
     const WeaponItem* weapon = m_rack.Curr();
     OfferAt(*m_button_add_lv_weapon, CanLevelUp(), weapon ? weapon->PriceLevel() : 0);
-    m_button_add_ammo->SetInteractable(weapon && !weapon->IsMelee());
 }
 
 void PanelShopWeaponsPlayer_1::UpdateButtonSelectedAndBuy() {
@@ -161,12 +159,6 @@ void PanelShopWeaponsPlayer_1::Step(int step) {
 
 void PanelShopWeaponsPlayer_1::AskToBuy(int price, Callback<> purchase) const {
     OnBuyPanel.Raise(price, Money(), std::move(purchase));
-}
-
-void PanelShopWeaponsPlayer_1::ClipBought() {
-    OnUpdateMoney.Raise();
-    UpdateAmmo();
-    Settings::Save();
 }
 
 void PanelShopWeaponsPlayer_1::AskToBuyWeapon() {

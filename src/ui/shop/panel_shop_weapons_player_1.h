@@ -49,7 +49,6 @@ private:
     void AskToBuy(int price, Callback<> purchase) const;
     void AskToBuyWeapon();
     void AskToLevelUp();
-    void ClipBought();
     bool CanLevelUp() const;
     /// Sets a stat's upgrade step, stores it and lights its text up.
     void RaiseStat(WeaponItem& weapon, Stat stat, int step);
@@ -58,7 +57,6 @@ private:
     std::array<Handle<TextBlink>, WeaponRack::kStatCount> m_text_blinks;
     Handle<Image> m_image_bar_lv_weapon;
     Handle<Button> m_button_add_lv_weapon;
-    Handle<Button> m_button_add_ammo;
     Handle<Object> m_button_select_weapons;
     Handle<Object> m_button_buy_weapons_for_gold;
     Handle<Object> m_image_lock;

@@ -6,6 +6,7 @@
 #include "platform/numbers.h"
 #include "platform/scene/object.h"
 #include "platform/services/settings.h"
+#include "platform/widgets/button.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/text.h"
 #include "ui/shop/shop_dialogs.h"
@@ -26,6 +27,7 @@ void WeaponRack::Bind(Object& panel, const Paths& paths) {
     m_image_avatar = &panel.Require<Image>(paths.m_avatar);
     m_text_name = &panel.Require<Text>(paths.m_name);
     m_text_ammo = &panel.Require<Text>("Panel/TextAmmo");
+    m_button_add_ammo = &panel.Require<Button>("Panel/ButtonAddAmmo");
     m_text_level_weapon = &panel.Require<Text>(fmt::format("{}/{}", paths.m_stats, paths.m_level));
     for (int stat = 0; stat < kStatCount; ++stat) {
         m_stat_texts[stat] = &panel.Require<Text>(fmt::format("{}/{}", paths.m_stats, kStatTexts[stat]));
@@ -96,7 +98,10 @@ void WeaponRack::OfferAmmo(const AmmoOffer& offer, Callback<> bought) {
     const StatValue* pool = weapon && !weapon->IsMelee() ? GetStat(weapon->GetTypeWeapon()) : nullptr;
     if (!pool) return;
     offer.Raise(*weapon, *pool, [this, bought = std::move(bought)](int /*clip*/) {
-        if (BuyClip()) bought();
+        if (!BuyClip()) return;
+        bought();
+        UpdateAmmo();
+        Settings::Save();
     });
 }
 
@@ -116,8 +121,10 @@ void WeaponRack::UpdateAvatar() const { m_image_avatar->SetImage(Curr() ? Curr()
 void WeaponRack::UpdateTextkName() const { m_text_name->SetText(Curr() ? Curr()->Name() : ""); }
 
 void WeaponRack::UpdateAmmo() {
-    const StatValue* pool = Curr() ? m_pools.GetStat(Curr()->GetTypeWeapon()) : nullptr;
+    const WeaponItem* weapon = Curr();
+    const StatValue* pool = weapon ? m_pools.GetStat(weapon->GetTypeWeapon()) : nullptr;
     m_text_ammo->SetText(pool ? FormatNumber(pool->CurrValue()) : "");
+    m_button_add_ammo->SetInteractable(weapon && !weapon->IsMelee());
 }
 
 void WeaponRack::UpdateTextPanel() const {

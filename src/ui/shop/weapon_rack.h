@@ -10,6 +10,7 @@
 #include "platform/scene/handle.h"
 #include "ui/shop/shop_items.h"
 
+class Button;
 class Image;
 class Object;
 class Picture;
@@ -62,11 +63,12 @@ public:
     /// For an owned weapon in view: the slot that is chosen receives it.
     void AskForSlot(const SlotQuestion& question);
 
-    /// For a firearm in view. `bought` follows each clip that is paid for.
+    /// For a firearm in view. Each clip that is paid for is shown and saved, after `bought` has been told.
     void OfferAmmo(const AmmoOffer& offer, Callback<> bought);
 
     void UpdateAvatar() const;
     void UpdateTextkName() const;
+    /// The cartridges of the weapon in view, and whether it takes any.
     void UpdateAmmo();
     /// The seven stats and the level.
     void UpdateTextPanel() const;
@@ -87,6 +89,7 @@ private:
     Handle<Image> m_image_avatar;
     Handle<Text> m_text_name;
     Handle<Text> m_text_ammo;
+    Handle<Button> m_button_add_ammo;
     Handle<Text> m_text_level_weapon;
     std::array<Handle<Text>, kStatCount> m_stat_texts;
     std::array<Handle<Image>, Constants::MAX_WEAPONS> m_image_slots;

@@ -11,6 +11,7 @@
 #include "platform/widgets/opacity_group.h"
 #include "platform/widgets/toggle.h"
 #include "support/journey_test.h"
+#include "ui/menu/panel_select_level.h"
 #include "ui/menu/panel_world.h"
 #include "ui/next_load_scene.h"
 
@@ -275,6 +276,30 @@ TEST_F(LevelChoiceTest, ALevelIsStoredAndLoadedThroughTheComicOnlyForTheFirst) {
         EXPECT_TRUE(UntilScene(1.5, c.loaded)) << c.level;
         EXPECT_EQ(NextLoadScene::Instance()->NextScene(), c.next_scene);
     }
+}
+
+TEST_F(LevelChoiceTest, AButtonStartsTheLevelThatTheDigitsOfItsNameSpell) {
+    Settings::SetInt("progress_level", 12);
+    Object& holder = Make(R"(
+        components: { Canvas: {}, PanelSelectLevel: {} }
+        children:
+          Page:
+            components: { Widget: { anchor: fill }, PanelWorld: {} }
+            children:
+              PanelLevelButtons:
+                children:
+                  "Level 07": { position: [-300, 0], components: { Widget: { size: 100 }, Image: {}, Button: {} } }
+                  L1x2: { position: [300, 0], components: { Widget: { size: 100 }, Image: {}, Button: {} } })");
+    auto& choice = *holder.Get<PanelSelectLevel>();
+    std::vector<std::string> raised;
+    const Subscription heard = choice.OnLoadLevel.Listen([&](std::string_view level) { raised.emplace_back(level); });
+    Frames(1);
+    for (const char* button : {"Level 07", "L1x2"}) {
+        choice.ShowPanel();
+        Settle();
+        Tap(button);
+    }
+    EXPECT_EQ(raised, (std::vector<std::string>{"level_7", "level_12"}));
 }
 
 }  // namespace
