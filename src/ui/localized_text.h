@@ -4,7 +4,9 @@
 
 #include "platform/scene/component.h"
 
-/// Puts its object's fixed text into the player's language whenever it appears. The template's wording is the default.
+/// Puts a fixed text of the menu into the player's language whenever it appears, so that a language chosen in the menu
+/// shows at once; the rest of the game translates its fixed texts once, with `UITextLanguage`. The template's wording
+/// is the default.
 class LocalizedText : public Component {
 public:
     enum class Table { LevelUI, Menu, SelectPlayer };
