@@ -1,7 +1,22 @@
 #include "app/components.h"
 #include "platform/resources/registry.h"
+#include "ui/hud/ammo_text.h"
+#include "ui/hud/buff_icon.h"
+#include "ui/hud/button_activate_animation.h"
+#include "ui/hud/button_weapon_reload.h"
+#include "ui/hud/button_weapons_change.h"
+#include "ui/hud/check_take_weapons.h"
+#include "ui/hud/enemy_hp_bar_manager.h"
+#include "ui/hud/fps_script.h"
+#include "ui/hud/hp_bar_manager.h"
+#include "ui/hud/manager_kill_enemy.h"
+#include "ui/hud/manager_money.h"
+#include "ui/hud/panel_buff_icon.h"
+#include "ui/hud/reload_bar_manager.h"
+#include "ui/hud/super_weapon_activate.h"
 #include "ui/hud/text_blink.h"
 #include "ui/hud/text_brifing.h"
+#include "ui/hud/toggle_aim_save.h"
 #include "ui/localized_text.h"
 #include "ui/panels/fade_image.h"
 #include "ui/panels/panel_game_over.h"
@@ -27,8 +42,23 @@ void RegisterUi(Registry& registry) {
     registry.Add<PanelSafeMoney>();
     registry.Add<PanelWeaponTakeOk>();
 
+    registry.Add<AmmoText>();
+    registry.Add<BuffIcon>();
+    registry.Add<ButtonActivateAnimation>();
+    registry.Add<ButtonWeaponReload>();
+    registry.Add<ButtonWeaponsChange>();
+    registry.Add<CheckTakeWeapons>();
+    registry.Add<EnemyHpBarManager>();
+    registry.Add<FPS_Script>();
+    registry.Add<HPBarManager>();
+    registry.Add<ManagerKillEnemy>();
+    registry.Add<ManagerMoney>();
+    registry.Add<PanelBuffIcon>();
+    registry.Add<ReloadBarManager>();
+    registry.Add<SuperWeaponActivate>();
     registry.Add<TextBlink>();
     registry.Add<TextBrifing>();
+    registry.Add<ToggleAIMSave>();
 
     registry.Add<PanelBuyAmmo>();
     registry.Add<PanelBuyDialog>();

@@ -122,7 +122,9 @@ TEST_F(Safes, PayAfterTheVideoInTheSafePanel) {
     Wait(1);
     Tap("PanelWatchAd/Panel/ButtonAd");
     ASSERT_TRUE(WaitUntil(10, [&] { return !paid.empty(); })) << "the video paid nothing";
-    EXPECT_EQ(paid, std::vector<int>{offer});
+    EXPECT_EQ(paid.size(), 1u);
+    EXPECT_EQ(TextAt("Money/Panel/TextMoney"), std::to_string(offer)) << "the wallet takes what was offered";
+    ManagerMoney::MONEY_5X = 1;
 }
 
 }  // namespace
