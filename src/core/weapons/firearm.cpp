@@ -40,8 +40,8 @@ void Firearm::ShootThenWait(const SharedDamage& damage, float cooldown) {
 }
 
 void Firearm::MakeShoot(const SharedDamage& damage) {
-    Fire();
     LaunchShot(damage);
+    ShowShot();
     ShotFired();
 }
 
