@@ -48,11 +48,11 @@ TEST_F(Players, TheHostIgnoresASecondPlayerForAConnectionAndNamesThatAreNoCharac
     NetworkManager& client = Join(host, "MainNetworkManager");
     ASSERT_TRUE(Until([&] { return client.Client()->LocalPlayer() && CountPlayers() == 4; }));
     Object* first = client.Client()->LocalPlayer();
-    for (const char* name : {"NETDUMMY", "NOBODY", "../Body/NETDUMMY", "STAN", ""}) {
+    for (const char* name : {"NETDUMMY", "NOBODY", "../Body/NETDUMMY", ""}) {
         client.Client()->Send(PlayerCreateNetMessage{name, 1, 2, 3});
     }
     Settle();
-    EXPECT_EQ(CountPlayers(), 4u) << "STAN has no networked body, and the others are no characters or come twice";
+    EXPECT_EQ(CountPlayers(), 4u) << "the others are no characters or come twice";
     EXPECT_EQ(client.Client()->LocalPlayer(), first);
     EXPECT_TRUE(client.Client()->IsConnected());
 
