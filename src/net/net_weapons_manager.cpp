@@ -64,7 +64,11 @@ int NetWeaponsManager::GetMagazineMax(int slot) const {
     return StoredLoadout::IsSlot(slot) ? m_sync_max_magazine[slot]->Get() : 0;
 }
 
+// The slot that the host has made current says which weapon it is: a device that is not the host keeps the look of
+// the last weapon while an empty slot is current.
 std::string NetWeaponsManager::GetCurrAmmoText() {
+    const WeaponItem* weapon = GetWeaponItem(m_sync_curr_slot);
+    if (!weapon || weapon->IsMelee()) return "-/-";
     return AmmoText(static_cast<float>(GetCurrMagazine()), static_cast<float>(GetCurrAmmo()));
 }
 

@@ -18,7 +18,7 @@ constexpr float kClearance = 0.25f;
 }  // namespace
 
 void AbstractBullet::Launch(const Template* bullet, Vec2 position, float angle, const SharedDamage& damage,
-                            std::optional<Vec2> breech) {
+                            std::optional<Vec2> breech, const Object* shooter) {
     Object* object = Pool::Spawn(bullet, position, angle);
     if (!object) return;
     if (AbstractBullet* shot = object->Get<AbstractBullet>()) {
@@ -27,8 +27,11 @@ void AbstractBullet::Launch(const Template* bullet, Vec2 position, float angle, 
         shot->OnLaunched();
     }
     // A networked shot flies on every device, from where the host put it.
+    if (!object->Get<NetIdentity>()) return;
+    const NetIdentity* shooters = shooter ? shooter->GetInParents<NetIdentity>() : nullptr;
     const NetworkManager* network = NetworkManager::Current();
-    if (network && network->Server() && object->Get<NetIdentity>()) network->Server()->Spawn(*object);
+    NetServer* server = shooters ? shooters->Server() : network ? network->Server() : nullptr;
+    if (server) server->Spawn(*object);
 }
 
 void AbstractBullet::BackUpTheBarrel(Vec2 breech) {
