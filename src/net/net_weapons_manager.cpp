@@ -132,9 +132,13 @@ void NetWeaponsManager::OnStartServer() {
     });
 }
 
+void NetWeaponsManager::OnCreate() {
+    AbstractWeaponManager::OnCreate();
+    m_arm_kick->Owner().SetActive(false);
+}
+
 // A device that joins late is shown at once what the others hold.
 void NetWeaponsManager::OnStartClient() {
-    m_arm_kick->Owner().SetActive(false);
     if (!IsServer() && !m_name_curr_item.Get().empty()) EqupWeapons(m_name_curr_item, NetId());
 }
 

@@ -47,6 +47,7 @@ public:
     void OnShotFired() override;
 
 private:
+    void OnCreate() override;
     void OnStartServer() override;
     void OnStartClient() override;
     void OnStartLocalPlayer() override;

@@ -2,6 +2,7 @@
 
 #include "core/events.h"
 #include "core/items/body_item.h"
+#include "core/player/abstract_player_stat.h"
 #include "net/player_create_net_message.h"
 #include "platform/network/net_client.h"
 #include "platform/network/net_identity.h"
@@ -63,6 +64,13 @@ TEST_F(Players, TheHostIgnoresASecondPlayerForAConnectionAndNamesThatAreNoCharac
     Settle();
     EXPECT_EQ(stranger.Client()->LocalPlayer(), nullptr);
     EXPECT_EQ(host.Server()->Connections().back()->Player(), nullptr);
+
+    // A health that is none gets the character's own.
+    NetConnection& connection = *host.Server()->Connections().back();
+    static_cast<MainNetworkManager&>(host).OnCreatePlayer(connection, {"STAN", -5, 1, 1});
+    ASSERT_NE(connection.Player(), nullptr);
+    const AbstractPlayerStat& stat = *connection.Player()->Get<AbstractPlayerStat>();
+    EXPECT_EQ(stat.m_health.CurrValue(), BodyItem::Find("STAN")->Health());
 }
 
 TEST_F(Players, ADeviceNamesItsStoredCharacterWithTheUpgradesBoughtForIt) {
