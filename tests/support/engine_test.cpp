@@ -5,12 +5,12 @@
 
 #include "app/components.h"
 #include "core/constants.h"
+#include "drive/net_probe.h"
 #include "drive/playground.h"
 #include "platform/files.h"
 #include "platform/log.h"
 #include "platform/resources/catalogue.h"
 #include "platform/resources/template.h"
-#include "support/net_probe.h"
 
 TemporaryFolder::TemporaryFolder() : m_path(std::filesystem::temp_directory_path() / "graveshift-XXXXXX") {
     if (!mkdtemp(m_path.data())) throw std::runtime_error("no temporary folder");

@@ -11,6 +11,10 @@
 #include "level/enemies/creature_stat.h"
 #include "level/flow/target_level.h"
 #include "level/pickups/money_bonus.h"
+#include "level/props/chests_weapon.h"
+#include "level/props/door.h"
+#include "level/props/door_lock.h"
+#include "level/props/safe_with_money.h"
 #include "platform/input/virtual_input.h"
 #include "platform/navigation/navigation.h"
 #include "platform/physics/physics.h"
@@ -27,7 +31,7 @@ constexpr std::array<std::string_view, 7> kButtonsToGoOn = {
     "PanelGameOver/ImageFade/ButtonADRestartGame",
     "PanelWeaponTakeOk/Panel/ButtonPlay",
     "PanelSafeMoney/Panel/ButtonAD",
-    "PanelRateUs/Panel/ButtonBack",
+    "PanelRateUs/ImageFade/ButtonBack",
     "PanelBoost/Panel/ButtonPlay",
 };
 
@@ -52,6 +56,7 @@ constexpr float kBackingOffRange = 2.6f;
 constexpr float kFeetRadius = 0.35f;
 constexpr float kCornerReached = 0.3f;
 constexpr float kLookAhead = 1.2f;
+constexpr float kOfferReach = 20;
 
 constexpr int kFramesBetweenTaps = 30;
 constexpr int kFramesBetweenPaths = 20;
@@ -105,6 +110,35 @@ Object* NearestCoin(Vec2 from) {
     return nearest;
 }
 
+bool IsReachable(Vec2 from, Vec2 to) { return !Navigation::FindPath(from, to, kFeetRadius).m_is_partial; }
+
+/// A chest or a safe still to be opened, not far off the way.
+Object* NearestOffer(Vec2 from) {
+    Object* nearest = nullptr;
+    float best = kOfferReach;
+    const auto consider = [&](InteractionZone& zone) {
+        const float distance = glm::distance(from, zone.Owner().Position());
+        if (!zone.Owner().IsActive() || !zone.HasOffer() || distance >= best) return;
+        if (IsReachable(from, zone.Owner().Position())) best = distance, nearest = &zone.Owner();
+    };
+    for (ChestsWeapon* chest : World::FindAll<ChestsWeapon>()) consider(*chest);
+    for (SafeWithMoney* safe : World::FindAll<SafeWithMoney>()) consider(*safe);
+    return nearest;
+}
+
+/// The nearest switch that a player can reach, of a door that is shut.
+Object* SwitchToOpen(Vec2 from) {
+    Object* nearest = nullptr;
+    float best = INFINITY;
+    for (DoorLock* lock : World::FindAll<DoorLock>()) {
+        const Door* door = lock->GetDoor();
+        const float distance = glm::distance(from, lock->Owner().Position());
+        if (!lock->Owner().IsActive() || !door || !door->IsClose() || distance >= best) continue;
+        if (IsReachable(from, lock->Owner().Position())) best = distance, nearest = &lock->Owner();
+    }
+    return nearest;
+}
+
 bool IsReady(std::string_view path) {
     const Object* object = FindObject(path);
     if (!object || !IsActiveAt(path)) return false;
@@ -120,18 +154,21 @@ public:
     void Steer(const PlayerStat& player) {
         const Vec2 me = player.Owner().Position();
         Object* enemy = NearestEnemy(me);
-        Object* goal = enemy ? enemy : NearestCoin(me);
         ++m_frame;
 
         const Vec2 aim_point = enemy ? AimTarget::AimPointOf(*enemy).Position() : me;
         const bool in_sight = enemy && CanSee(me + Vec2{0, 1}, aim_point);
         const float distance = enemy ? glm::distance(me, enemy->Position()) : INFINITY;
         Aim(in_sight && distance < kFiringRange ? Normalized(aim_point - me - Vec2{0, 1}) : Vec2{});
+        UseWhatIsOffered();
 
-        if (!goal) return Walk({});
         if (enemy && in_sight && distance < kBackingOffRange) return Walk(AwayFrom(me, enemy->Position()));
         if (enemy && in_sight && distance < kClosingRange) return Walk(Sidestep(me, enemy->Position()));
-        Walk(Towards(me, *goal));
+        if (m_frame - m_choice_frame >= kFramesBetweenPaths || !m_goal) {
+            m_goal = ChooseGoal(me, enemy, in_sight);
+            m_choice_frame = m_frame;
+        }
+        Walk(m_goal ? Towards(me, *m_goal) : Vec2{});
     }
 
     void LetGo() const {
@@ -143,6 +180,29 @@ public:
 
 private:
     static Vec2 Normalized(Vec2 v) { return glm::length(v) > 0 ? glm::normalize(v) : v; }
+
+    /// A chest or safe on the way while nothing is in sight; an enemy, or the switch of the door in front of him;
+    /// the coins last.
+    static Object* ChooseGoal(Vec2 me, Object* enemy, bool in_sight) {
+        if (!in_sight) {
+            if (Object* offer = NearestOffer(me)) return offer;
+        }
+        if (enemy) {
+            if (IsReachable(me, enemy->Position())) return enemy;
+            if (Object* lock = SwitchToOpen(me)) return lock;
+            return enemy;
+        }
+        return NearestCoin(me);
+    }
+
+    /// Presses the action button, as briefly as a thumb would, where the goal offers something.
+    void UseWhatIsOffered() {
+        VirtualInput::Release("Activate", kBotHolder);
+        const InteractionZone* zone = m_goal ? m_goal->Get<InteractionZone>() : nullptr;
+        if (!zone || !zone->IsOffering() || m_frame - m_press_frame < kFramesBetweenTaps) return;
+        VirtualInput::Press("Activate", kBotHolder);
+        m_press_frame = m_frame;
+    }
 
     void Aim(Vec2 direction) const {
         if (direction == Vec2{}) {
@@ -163,8 +223,8 @@ private:
 
     /// Along the floor to the goal, asking the way again now and then.
     Vec2 Towards(Vec2 me, Object& goal) {
-        if (&goal != m_goal.Get() || m_frame - m_path_frame >= kFramesBetweenPaths) {
-            m_goal = &goal;
+        if (&goal != m_path_goal.Get() || m_frame - m_path_frame >= kFramesBetweenPaths) {
+            m_path_goal = &goal;
             m_path = Navigation::FindPath(me, goal.Position(), kFeetRadius);
             m_path_frame = m_frame;
         }
@@ -193,9 +253,12 @@ private:
 
     const Hands& m_hands;
     Handle<Object> m_goal;
+    Handle<Object> m_path_goal;
     Path m_path;
     long m_frame = 0;
     long m_path_frame = 0;
+    long m_choice_frame = 0;
+    long m_press_frame = -kFramesBetweenTaps;
     float m_side = 1;
 };
 

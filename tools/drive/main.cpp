@@ -8,6 +8,7 @@
 #include "app/components.h"
 #include "app/options.h"
 #include "drive/driver.h"
+#include "drive/net_probe.h"
 #include "drive/playground.h"
 #include "drive/script.h"
 #include "platform/engine.h"
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
 
         Registry registry = GameRegistry();
         registry.Add<Playground>();
+        registry.Add<Probe>();
         Engine engine(registry, engine_options);
         Driver driver(engine, {options.m_window, realtime});
         RunScript(driver, file.is_open() ? file : std::cin, std::cout, FirstScene);

@@ -8,7 +8,6 @@
 #include "platform/input/virtual_input.h"
 #include "platform/physics/body.h"
 #include "platform/scene/time.h"
-#include "platform/services/settings.h"
 #include "platform/widgets/stick.h"
 
 namespace {
@@ -33,7 +32,7 @@ void AbstractPlayerController::OnCreate() {
     m_aim_rot = Owner().Find("AIM");
     m_aim_rot_sprite = m_aim_rot->Find<Sprite>("Sprite");
     m_target_aim_enemy = Owner().GetInChildren<TargetAIMtoEnemy>();
-    m_is_sound = Settings::GetInt(Constants::SOUND_ON, 1) > 0;
+    m_is_sound = sounds::AreOn();
 }
 
 void AbstractPlayerController::OnSearched() {

@@ -1,5 +1,6 @@
 #include "core/services/music_in_scene.h"
 
+#include "core/constants.h"
 #include "core/services/sound_manager.h"
 #include "platform/resources/fields.h"
 #include "platform/services/settings.h"
@@ -18,5 +19,5 @@ void MusicInScene::PlayeMusic() {
 
 void MusicInScene::OnCreate() {
     SoundManager::Instance();
-    m_is_music = Settings::GetInt("MUSIC_ON", 1) > 0;
+    m_is_music = Settings::GetInt(Constants::MUSIC_ON, 1) > 0;
 }

@@ -37,19 +37,25 @@ void StatValue::AddModifier(const StatModifier& modifier) {
 }
 
 bool StatValue::RemoveModifier(const StatModifier& modifier) {
-    const auto attached = std::ranges::find(m_stat_modifiers, modifier);
-    if (attached == m_stat_modifiers.end()) return false;
-    m_stat_modifiers.erase(attached);
+    if (!Detach(modifier)) return false;
     AfterModifiersChanged();
     return true;
 }
 
+// The current value is kept in range once, against the value that is left when all of them are gone.
 bool StatValue::RemoveModifier(std::span<const StatModifier> modifiers) {
     if (modifiers.empty() && !m_is_dirty) return false;
     bool removed = false;
-    for (const StatModifier& modifier : modifiers) removed |= RemoveModifier(modifier);
+    for (const StatModifier& modifier : modifiers) removed |= Detach(modifier);
     AfterModifiersChanged();
     return removed;
+}
+
+bool StatValue::Detach(const StatModifier& modifier) {
+    const auto attached = std::ranges::find(m_stat_modifiers, modifier);
+    if (attached == m_stat_modifiers.end()) return false;
+    m_stat_modifiers.erase(attached);
+    return true;
 }
 
 float StatValue::Compute() const {

@@ -47,6 +47,8 @@ private:
     static constexpr float kNeverComputed = -99999;
 
     float Compute() const;
+    /// Takes the modifier off, and says whether it was on.
+    bool Detach(const StatModifier& modifier);
     void SortModifiers();
     void AfterModifiersChanged();
 

@@ -8,6 +8,7 @@ class Door;
 class DoorLock : public InteractionZone {
 public:
     void Describe(Fields& fields) override;
+    const Door* GetDoor() const { return m_door; }
 
 protected:
     /// A networked switch asks the host instead.

@@ -8,11 +8,13 @@ public:
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
 
-protected:
-    void OnFrame() override;
-
     /// A zone that is spent lets players come and go without offering anything.
     virtual bool HasOffer() const { return true; }
+    /// A player stands in it, and the action button would do something.
+    bool IsOffering() const { return m_is_activate && HasOffer(); }
+
+protected:
+    void OnFrame() override;
     /// The action button went down while a player was inside.
     virtual void Interact() = 0;
 

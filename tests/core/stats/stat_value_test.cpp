@@ -56,6 +56,18 @@ TEST(StatValue, RemovalSaysWhetherAnythingWasAttached) {
     EXPECT_EQ(stat.Value(), 100);
 }
 
+TEST(StatValue, RemovingAListKeepsTheCurrentValueInRangeOfWhatIsLeft) {
+    StatValue stat(100, StatType::HEALTH);
+    const std::vector list{Modifier(PercentMult, 10, 1), Modifier(Flat, -90, 0)};
+    for (const StatModifier& modifier : list) stat.AddModifier(modifier);
+    stat.CurrValueToMax();
+    std::vector<float> current;
+    const Subscription listening = stat.CurrValueChange.Listen([&](float value) { current.push_back(value); });
+
+    stat.RemoveModifier(list);
+    EXPECT_THAT(current, ElementsAre(100)) << "not lowered to the 10 that the base and the first removal make";
+}
+
 TEST(StatModifier, DescribesItself) {
     EXPECT_EQ(Modifier(Flat, 10).STatModifierToStirng(), "health +10");
     EXPECT_EQ(Modifier(PercentAdd, -0.5f).STatModifierToStirng(), "health -0.5%");

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "drive/net_probe.h"
 #include "platform/network/network_manager.h"
 #include "platform/resources/catalogue.h"
 #include "platform/resources/template.h"
 #include "support/engine_test.h"
-#include "support/net_probe.h"
 
 /// Hosts and clients in one process, each in a tree of its own that stands for its device's scene, talking over
 /// loopback.

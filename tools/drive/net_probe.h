@@ -6,7 +6,7 @@
 
 #include "platform/network/net_component.h"
 
-/// A networked component that records what reaches it.
+/// A networked component that records what reaches it, for the scripts and tests that check the network.
 class Probe : public NetComponent {
 public:
     SyncVar<int> m_count{this, 0, [this](int old, int now) { m_hooks.emplace_back(old, now); }};
