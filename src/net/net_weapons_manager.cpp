@@ -139,6 +139,7 @@ void NetWeaponsManager::OnCreate() {
 
 // A device that joins late is shown at once what the others hold.
 void NetWeaponsManager::OnStartClient() {
+    SyncVarSetCurrSlot(m_sync_curr_slot);
     if (!IsServer() && !m_name_curr_item.Get().empty()) EqupWeapons(m_name_curr_item, NetId());
 }
 
@@ -240,7 +241,14 @@ void NetWeaponsManager::RpcReloadWeapons(std::uint32_t net_id, float time) {
     if (net_id != NetId()) return;
     ShowReload(time);
     // On the host the reload itself keeps the flag.
-    if (!IsServer()) Run(ShowReloading(time));
+    if (!IsServer()) m_shown_reload = Run(ShowReloading(time));
+}
+
+void NetWeaponsManager::SyncVarSetCurrSlot(int slot) {
+    if (IsServer() || !StoredLoadout::IsSlot(slot)) return;
+    m_curr_slot = slot;
+    StopRoutine(m_shown_reload);
+    m_is_reload_weapons = false;
 }
 
 Routine NetWeaponsManager::ShowReloading(float seconds) {

@@ -72,11 +72,13 @@ private:
     void RpcKick();
     void RpcReloadWeapons(std::uint32_t net_id, float time);
     Routine ShowReloading(float seconds);
+    /// Elsewhere than on the host: the slot is taken, and the reload that the host was making is over.
+    void SyncVarSetCurrSlot(int slot);
 
     int Cap(Constants::TypeWeapon type) { return static_cast<int>(GetStat(type) ? GetStat(type)->BaseValue() : 0); }
 
     SyncVar<std::string> m_name_curr_item{this, "", [this](auto old, auto now) { SyncVarSetCurrWeapons(old, now); }};
-    SyncVar<std::int32_t> m_sync_curr_slot{this, 0};
+    SyncVar<std::int32_t> m_sync_curr_slot{this, 0, [this](int, int slot) { SyncVarSetCurrSlot(slot); }};
     SyncVar<std::int32_t> m_sync_ammo_slot_1{this, 0};
     SyncVar<std::int32_t> m_sync_ammo_slot_2{this, 0};
     SyncVar<std::int32_t> m_sync_ammo_slot_3{this, 0};
@@ -105,6 +107,7 @@ private:
     Rpc<std::uint32_t, float> m_reload_weapons{
         this, "RpcReloadWeapons", [this](std::uint32_t net_id, float time) { RpcReloadWeapons(net_id, time); }};
 
+    RoutineId m_shown_reload{};
     Constants::TypePlayer m_type_pl = Constants::TypePlayer::PLAYERONE;
     StoredLoadout m_stored{m_type_pl};
     std::string m_bt_str_shoot = "Shoot";

@@ -114,6 +114,22 @@ TEST_F(NetWeapons, TheHostFiresCountsAndReloadsAndEveryDeviceSeesTheShots) {
     EXPECT_TRUE(reloads.empty());
 }
 
+TEST_F(NetWeapons, SwitchingSlotsInTheMiddleOfAReloadAbandonsItEverywhere) {
+    Meet();
+    Fire(10);
+    ASSERT_TRUE(Until([&] { return Own().GetCurrMagazine() == OnHost().GetCurrMagazine(); }));
+    const int magazine = OnHost().GetCurrMagazine();
+    const int reserve = OnHost().GetCurrAmmo();
+    events::Pl1Reload.Broadcast();
+    ASSERT_TRUE(Until([&] { return Own().IsReload(); }));
+    events::NetNextWeapons.Broadcast(Own().NetId());
+    ASSERT_TRUE(Until([&] { return !Own().IsReload() && Own().GetCurrSlot() == 1; }));
+    EXPECT_FALSE(OnHost().IsReload());
+    Wait(OnHost().GetCurrWeapoItem()->GetReloadSpeed() + 0.1);
+    EXPECT_EQ(OnHost().GetMagazine(0), magazine);
+    EXPECT_EQ(OnHost().GetAmmo(0), reserve);
+}
+
 TEST_F(NetWeapons, ABurstEndsWithTheMagazineAndTheLastCartridgeStartsAReload) {
     Carry({"NETBURST", "NETBURST", "NETBURST"});
     Meet();
