@@ -74,7 +74,8 @@ until 20 connections 2
 until 20 connections 1
 )");
     DriveProcess guest(R"(scene NetArena
-join
+wait 0.5
+join 127.0.0.1:29997
 until 10 connections 1
 wait 2
 print text TextAmmo
