@@ -67,9 +67,14 @@ void MainNetworkManager::OnCreatePlayer(NetConnection& connection, const PlayerC
     const Object* start = GetStartPosition();
     Object& player = World::Instantiate(*body, start ? start->Position() : Vec2{}, start ? start->Angle() : 0);
     if (auto* stat = player.Get<AbstractPlayerStat>()) {
-        stat->m_health.SetBaseValue(message.Health);
-        stat->m_armor.SetBaseValue(message.Arrmor);
-        stat->m_speed.SetBaseValue(message.Speed);
+        // A device that names no health plays the character as he comes.
+        if (message.Health > 0) {
+            stat->m_health.SetBaseValue(message.Health);
+            stat->m_armor.SetBaseValue(message.Arrmor);
+            stat->m_speed.SetBaseValue(message.Speed);
+        } else {
+            stat->TakeBasesFrom(*character);
+        }
         stat->CurrAllValueToMax();
     }
     Server()->AddPlayerForConnection(connection, player);

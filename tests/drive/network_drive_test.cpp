@@ -35,4 +35,29 @@ wait 0.5
     EXPECT_EQ(host.Output(), "2\n1\n") << "the guest came, and went when its game ended";
 }
 
+TEST(DriveOverTheNetwork, AGuestsShotsAreCountedByTheHostAndShownOnItsOwnHud) {
+    DriveProcess host(R"(scene NetArena
+host
+until 20 connections 2
+until 20 connections 1
+)");
+    DriveProcess guest(R"(scene NetArena
+wait 0.5
+join 127.0.0.1:29997
+until 10 connections 1
+wait 2
+print text TextAmmo
+button Shoot down
+wait 1
+button Shoot up
+wait 0.5
+print text TextAmmo
+)");
+    EXPECT_EQ(guest.Wait(), 0) << guest.Errors();
+    const std::string shown = guest.Output();
+    EXPECT_TRUE(shown.starts_with("30/150\n")) << shown;
+    EXPECT_TRUE(shown.ends_with("/150\n") && !shown.ends_with("\n30/150\n")) << shown;
+    EXPECT_EQ(host.Wait(), 0) << host.Errors();
+}
+
 }  // namespace

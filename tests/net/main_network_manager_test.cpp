@@ -2,6 +2,7 @@
 
 #include "core/events.h"
 #include "core/items/body_item.h"
+#include "core/player/abstract_player_stat.h"
 #include "net/player_create_net_message.h"
 #include "platform/network/net_client.h"
 #include "platform/network/net_identity.h"
@@ -48,11 +49,11 @@ TEST_F(Players, TheHostIgnoresASecondPlayerForAConnectionAndNamesThatAreNoCharac
     NetworkManager& client = Join(host, "MainNetworkManager");
     ASSERT_TRUE(Until([&] { return client.Client()->LocalPlayer() && CountPlayers() == 4; }));
     Object* first = client.Client()->LocalPlayer();
-    for (const char* name : {"NETDUMMY", "NOBODY", "../Body/NETDUMMY", "STAN", ""}) {
+    for (const char* name : {"NETDUMMY", "NOBODY", "../Body/NETDUMMY", ""}) {
         client.Client()->Send(PlayerCreateNetMessage{name, 1, 2, 3});
     }
     Settle();
-    EXPECT_EQ(CountPlayers(), 4u) << "STAN has no networked body, and the others are no characters or come twice";
+    EXPECT_EQ(CountPlayers(), 4u) << "the others are no characters or come twice";
     EXPECT_EQ(client.Client()->LocalPlayer(), first);
     EXPECT_TRUE(client.Client()->IsConnected());
 
@@ -63,6 +64,13 @@ TEST_F(Players, TheHostIgnoresASecondPlayerForAConnectionAndNamesThatAreNoCharac
     Settle();
     EXPECT_EQ(stranger.Client()->LocalPlayer(), nullptr);
     EXPECT_EQ(host.Server()->Connections().back()->Player(), nullptr);
+
+    // A health that is none gets the character's own.
+    NetConnection& connection = *host.Server()->Connections().back();
+    static_cast<MainNetworkManager&>(host).OnCreatePlayer(connection, {"STAN", -5, 1, 1});
+    ASSERT_NE(connection.Player(), nullptr);
+    const AbstractPlayerStat& stat = *connection.Player()->Get<AbstractPlayerStat>();
+    EXPECT_EQ(stat.m_health.CurrValue(), BodyItem::Find("STAN")->Health());
 }
 
 TEST_F(Players, ADeviceNamesItsStoredCharacterWithTheUpgradesBoughtForIt) {

@@ -81,7 +81,7 @@ void AbstractPlayerStat::OnEnable() {
 }
 
 std::optional<float> AbstractPlayerStat::AdmitHit(const DamageBox& packet) const {
-    if (!packet.HurtsPlayers() || m_is_immortal || m_is_dead) return std::nullopt;
+    if (!packet.HurtsPlayers() || m_is_immortal || IsDead()) return std::nullopt;
     const float damage = packet.DamageThrough(m_armor.Value());
     events::TxR.Broadcast(Owner().Position() + kDamageTextOffset, FormatNumber(damage));
     if (packet.IsCriticalDamage()) events::TxR.Broadcast(Owner().Position() + kCriticalTextOffset, "CRIT");
@@ -99,7 +99,7 @@ void AbstractPlayerStat::DecalsBody() const {
 }
 
 void AbstractPlayerStat::Revive() {
-    m_is_dead = false;
+    SetDead(false);
     Run(Immortal(kImmortalWhenRevived));
     CurrAllValueToMax();
 }

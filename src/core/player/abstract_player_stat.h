@@ -7,15 +7,16 @@
 #include "core/stats/stat_value.h"
 #include "core/stats/take_damage.h"
 #include "platform/color.h"
+#include "platform/network/net_component.h"
 
 class BodyItem;
 class Sprite;
 
 /// The stats of a player character and the steps of being hurt, whichever device decides them.
-class AbstractPlayerStat : public Component, public AimTarget {
+class AbstractPlayerStat : public NetComponent, public AimTarget {
 public:
     Constants::TypePlayer GetTypePlayer() const { return m_type_player; }
-    bool IsDead() const { return m_is_dead; }
+    virtual bool IsDead() const { return m_is_dead; }
     /// The point that enemies aim at.
     Object* GetCentreShoot() const override { return m_centre_shoot; }
     /// Of his clothes, which his sleeves and what is left of him take too.
@@ -56,6 +57,8 @@ protected:
     void DecalsBody() const;
     /// Alive again at full health, and invulnerable for long enough to get away.
     void Revive();
+    /// Where the dead flag is kept differs between a local and a networked player.
+    virtual void SetDead(bool is_dead) { m_is_dead = is_dead; }
 
     bool m_is_dead = false;
 

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "platform/network/net_component.h"
 #include "platform/scene/object.h"
 
 /// The base of whoever aims by himself: keeps track of the nearest enemy that his gun has a clear line to.
-class TargetSearch : public Component {
+class TargetSearch : public NetComponent {
 public:
     /// The aim point of that enemy, or null.
     Object* EnemyTarget() const { return m_enemy_target; }

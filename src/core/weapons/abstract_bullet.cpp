@@ -1,6 +1,9 @@
 #include "core/weapons/abstract_bullet.h"
 
 #include "core/stats/take_damage.h"
+#include "platform/network/net_identity.h"
+#include "platform/network/net_server.h"
+#include "platform/network/network_manager.h"
 #include "platform/physics/physics.h"
 #include "platform/resources/fields.h"
 #include "platform/scene/pool.h"
@@ -15,13 +18,20 @@ constexpr float kClearance = 0.25f;
 }  // namespace
 
 void AbstractBullet::Launch(const Template* bullet, Vec2 position, float angle, const SharedDamage& damage,
-                            std::optional<Vec2> breech) {
-    const Object* object = Pool::Spawn(bullet, position, angle);
-    if (AbstractBullet* shot = object ? object->Get<AbstractBullet>() : nullptr) {
+                            std::optional<Vec2> breech, const Object* shooter) {
+    Object* object = Pool::Spawn(bullet, position, angle);
+    if (!object) return;
+    if (AbstractBullet* shot = object->Get<AbstractBullet>()) {
         if (breech) shot->BackUpTheBarrel(*breech);
         shot->SetDamage(damage);
         shot->OnLaunched();
     }
+    // A networked shot flies on every device, from where the host put it.
+    if (!object->Get<NetIdentity>()) return;
+    const NetIdentity* shooters = shooter ? shooter->GetInParents<NetIdentity>() : nullptr;
+    const NetworkManager* network = NetworkManager::Current();
+    NetServer* server = shooters ? shooters->Server() : network ? network->Server() : nullptr;
+    if (server) server->Spawn(*object);
 }
 
 void AbstractBullet::BackUpTheBarrel(Vec2 breech) {

@@ -9,6 +9,8 @@ class AbstractGun : public Melee {
 public:
     virtual void Shoot(const SharedDamage& damage) = 0;
     virtual bool IsCanShoot() const = 0;
+    /// What is seen and heard of a shot, without the shot.
+    virtual void Fire() {}
 
     /// The seconds between shots.
     float ShootingRate() const { return m_shooting_rate; }

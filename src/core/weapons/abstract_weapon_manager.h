@@ -4,14 +4,14 @@
 
 #include "core/items/weapon_item.h"
 #include "core/weapons/ammo_pools.h"
-#include "platform/scene/component.h"
+#include "platform/network/net_component.h"
 
 class AbstractGun;
 class AbstractPlayerStat;
 class ArmKick;
 
 /// A player's three weapon slots, and the rules for arming him and for a shot, whichever device counts the cartridges.
-class AbstractWeaponManager : public Component, public AmmoPools {
+class AbstractWeaponManager : public NetComponent, public AmmoPools {
 public:
     static constexpr int MAX_WEAPONS = Constants::MAX_WEAPONS;
 

@@ -40,8 +40,8 @@ void Firearm::ShootThenWait(const SharedDamage& damage, float cooldown) {
 }
 
 void Firearm::MakeShoot(const SharedDamage& damage) {
-    Fire();
     LaunchShot(damage);
+    ShowShot();
     ShotFired();
 }
 
@@ -62,7 +62,7 @@ void Firearm::PlayShotSound() { shots::PlaySound(m_sound_shoot); }
 
 void Firearm::Launch(const SharedDamage& damage, float turn) const {
     AbstractBullet::Launch(m_bullet, m_position_gun->Position(), shots::FiringAngle(*m_position_gun, m_is_flip) + turn,
-                           damage, Owner().Position());
+                           damage, Owner().Position(), &Owner());
 }
 
 float Firearm::RandomSpread() const { return Random::Real(-AccuracyOfFire(), AccuracyOfFire()); }

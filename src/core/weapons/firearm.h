@@ -13,8 +13,8 @@ public:
 
     /// One shot, now, whatever the cooldown.
     virtual void MakeShoot(const SharedDamage& damage);
-    /// What is seen and heard of a shot: flash, sparks, light and sound.
-    void Fire();
+    /// Flash, sparks, light and sound.
+    void Fire() override;
 
 protected:
     void Describe(Fields& fields) override;
@@ -29,6 +29,8 @@ protected:
     /// The projectiles of one shot.
     virtual void LaunchShot(const SharedDamage& damage) = 0;
     virtual void PlayShotSound();
+    /// Lets the shot be seen and heard, once its projectiles are out.
+    virtual void ShowShot() { Fire(); }
 
     /// One projectile, so many degrees off the barrel.
     void Launch(const SharedDamage& damage, float turn) const;

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/scene/component.h"
+#include "platform/network/net_component.h"
 
 class Body;
 
 /// Something from the pool that flies the way it points until it hits or its time is up.
-class Projectile : public Component {
+class Projectile : public NetComponent {
 public:
     struct Touch {
         /// A trigger has passed over something solid, such as the feet of a figure, and not its body.

@@ -9,9 +9,16 @@ void StraightBullet::Describe(Fields& fields) {
     m_impacts.Describe(fields);
 }
 
+void StraightBullet::Propel() {
+    AbstractBullet::Propel();
+    // Its tail trails behind it after a bounce too.
+    if (m_is_reflection) Owner().SetAngle(AngleOf(m_rb2d->Velocity()));
+}
+
 void StraightBullet::HitBody(TakeDamage& receiver, const Touch& touch) {
     Hurt(receiver);
     ShowBodyHit(receiver.NuberBlood(), touch.m_solid);
+    if (StopsInBodies()) destroy_bullet();
 }
 
 void StraightBullet::HitWall(const Touch& touch) {
@@ -22,15 +29,4 @@ void StraightBullet::HitWall(const Touch& touch) {
 void Bullet::Describe(Fields& fields) {
     StraightBullet::Describe(fields);
     fields("m_is_reflection", m_is_reflection);
-}
-
-void Bullet::Propel() {
-    StraightBullet::Propel();
-    // Its tail trails behind it after a bounce too.
-    if (m_is_reflection) Owner().SetAngle(AngleOf(m_rb2d->Velocity()));
-}
-
-void Bullet::HitBody(TakeDamage& receiver, const Touch& touch) {
-    StraightBullet::HitBody(receiver, touch);
-    destroy_bullet();
 }
