@@ -11,6 +11,7 @@
 #include "core/weapons/weapon_manager.h"
 #include "drive/driver.h"
 #include "drive/paths.h"
+#include "drive/shopper.h"
 #include "level/enemies/creature_stat.h"
 #include "level/enemies/special_armor.h"
 #include "level/flow/target_level.h"
@@ -32,7 +33,7 @@ namespace {
 
 /// The buttons by which a player goes on, most urgent first. A video is watched to its end, never closed early;
 /// a safe whose video is not to be had is left shut.
-constexpr std::array<std::string_view, 9> kButtonsToGoOn = {
+constexpr std::array<std::string_view, 10> kButtonsToGoOn = {
     "PanelWatchAd/Panel/ButtonAd",
     "PanelRespawnPlayerOne/Panel/ButtonRespawn",
     "PanelRespawnPlayerTwo/Panel/ButtonRespawn",
@@ -42,7 +43,11 @@ constexpr std::array<std::string_view, 9> kButtonsToGoOn = {
     "PanelSafeMoney/Panel/ButtonExit",
     "PanelRateUs/ImageFade/ButtonBack",
     "PanelBoost/Panel/ButtonPlay",
+    "Canvas/ButtonNext",
 };
+
+/// Where the coins of a level are spent before the next.
+constexpr std::string_view kShop = "SelectCharacter";
 
 /// While the house advert plays, nothing under it is touched.
 constexpr std::string_view kVideoPlaying = "RewardedVideo/Countdown";
@@ -429,6 +434,7 @@ private:
 
 void PlayAsBot(Driver& driver, double seconds) {
     const int scene = World::SceneCount();
+    if (World::SceneName() == kShop) ShopAsBot(driver);
     std::array<Pilot, 2> pilots{Pilot(kHands[0]), Pilot(kHands[1])};
     int frames_since_tap = kFramesBetweenTaps;
 
