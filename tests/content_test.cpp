@@ -1,6 +1,11 @@
+#include <set>
+
+#include "core/services/language_game.h"
 #include "platform/animation/animator.h"
+#include "platform/graphics/font.h"
 #include "platform/resources/fields.h"
 #include "platform/scene/cues.h"
+#include "platform/services/settings.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -54,6 +59,43 @@ TEST_F(Content, EveryTemplateLoadsAndHearsItsAnimationEvents) {
 TEST_F(Content, EveryItemAndAnimationLoads) {
     LoadAll<Asset>("Items");
     EXPECT_FALSE(LoadAll<Clips>("Animations").empty());
+}
+
+TEST_F(Content, EveryLanguageHasEveryTextOfEnglishInLettersOfTheFont) {
+    std::map<std::string, std::set<std::string>> languages_of_area;
+    for (const std::string& name : Catalogue::List("Json/Language", ".json")) {
+        if (Catalogue::PathOf(name + ".json")->find("/test_assets/") != std::string::npos) continue;
+        const std::size_t slash = name.rfind('/');
+        languages_of_area[name.substr(0, slash)].insert(name.substr(slash + 1));
+    }
+    EXPECT_FALSE(languages_of_area.empty());
+
+    using enum SystemLanguage;
+    for (const auto& [area, languages] : languages_of_area) {
+        const auto read = [&](std::string_view language) {
+            const std::string file = fmt::format("{}/{}.json", area, language);
+            std::optional<Settings::Values> texts = Settings::Parse(Catalogue::ReadText(file).value_or(""));
+            EXPECT_TRUE(texts) << file << " is no JSON object";
+            return texts.value_or(Settings::Values{});
+        };
+        const Settings::Values english = read(NameOf(English));
+        for (const SystemLanguage language : {English, Russian, German, Spanish, Portuguese}) {
+            const std::string file = fmt::format("{}/{}.json", area, NameOf(language));
+            if (!languages.contains(std::string(NameOf(language)))) {
+                ADD_FAILURE() << file << " is missing";
+                continue;
+            }
+            const Settings::Values texts = read(NameOf(language));
+            for (const auto& [key, text] : english) {
+                EXPECT_TRUE(texts.contains(key)) << file << " has no text for \"" << key << '"';
+            }
+            for (const auto& [key, value] : texts) {
+                std::string text = std::get_if<std::string>(&value) ? std::get<std::string>(value) : "";
+                std::erase(text, '\n');
+                EXPECT_TRUE(font::HasLetters(text)) << file << ", \"" << key << "\": a letter that the font lacks";
+            }
+        }
+    }
 }
 
 }  // namespace

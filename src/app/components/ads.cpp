@@ -1,5 +1,6 @@
 #include "ads/panel_add_money.h"
 #include "ads/panel_boost.h"
+#include "ads/panel_gdpr.h"
 #include "ads/trigger_analytic.h"
 #include "ads/video_prompt.h"
 #include "app/components.h"
@@ -9,6 +10,7 @@ void RegisterAds(Registry& registry) {
     registry.Add<PanelAD200Money>();
     registry.Add<PanelAddMoney>();
     registry.Add<PanelBoost>();
+    registry.Add<PanelGDPR>();
     registry.Add<PanelWatchAd>();
     registry.Add<TriggerAnalytic>();
 }

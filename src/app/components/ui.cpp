@@ -18,6 +18,20 @@
 #include "ui/hud/text_brifing.h"
 #include "ui/hud/toggle_aim_save.h"
 #include "ui/localized_text.h"
+#include "ui/menu/comics_1.h"
+#include "ui/menu/congratulation.h"
+#include "ui/menu/frame_comics.h"
+#include "ui/menu/logo_script.h"
+#include "ui/menu/menu.h"
+#include "ui/menu/panel_credit.h"
+#include "ui/menu/panel_go_pellox_games.h"
+#include "ui/menu/panel_main_menu.h"
+#include "ui/menu/panel_select_language.h"
+#include "ui/menu/panel_select_level.h"
+#include "ui/menu/panel_select_player_mode.h"
+#include "ui/menu/panel_settings.h"
+#include "ui/menu/panel_world.h"
+#include "ui/menu/social_button.h"
 #include "ui/panels/fade_image.h"
 #include "ui/panels/panel_game_over.h"
 #include "ui/panels/panel_pause.h"
@@ -59,6 +73,23 @@ void RegisterUi(Registry& registry) {
     registry.Add<TextBlink>();
     registry.Add<TextBrifing>();
     registry.Add<ToggleAIMSave>();
+
+    registry.Add<Comics_1>();
+    registry.Add<Congratulation>();
+    registry.Add<FrameComics>();
+    registry.Add<LogoScript>();
+    registry.Add<menu>();
+    registry.Add<PanelCredit>();
+    registry.Add<PanelGoPelloxGames>();
+    registry.Add<PanelMainMenu>();
+    registry.Add<PanelSelectLanguage>();
+    registry.Add<PanelSelectLevel>();
+    registry.Add<PanelSelectLevelLocalMultiplayer>();
+    registry.Add<PanelSelectPlayerMode>();
+    registry.Add<PanelSettings>();
+    registry.Add<PanelWorld>();
+    registry.Add<PanelWorldLocalMultiPlayer>();
+    registry.Add<SocialButton>();
 
     registry.Add<PanelBuyAmmo>();
     registry.Add<PanelBuyDialog>();
