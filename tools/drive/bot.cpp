@@ -14,6 +14,7 @@
 #include "drive/shopper.h"
 #include "level/enemies/creature_stat.h"
 #include "level/enemies/special_armor.h"
+#include "level/flow/enemy_creator.h"
 #include "level/flow/target_level.h"
 #include "level/pickups/money_bonus.h"
 #include "level/props/chests_weapon.h"
@@ -128,13 +129,16 @@ Vec2 Turned(Vec2 v, float degrees) {
     return {v.x * c - v.y * s, v.x * s + v.y * c};
 }
 
-/// The nearest enemy still to be killed, sleeping or awake, bosses included.
-Object* NearestEnemy(Vec2 from) {
+/// The nearest enemy still to be killed, sleeping or awake, bosses included; or with `what_remains`, the nearest
+/// of whatever else the level still counts, such as a trap whose waves are still to come.
+Object* NearestEnemy(Vec2 from, bool what_remains = false) {
     Object* nearest = nullptr;
     float best = INFINITY;
     const auto consider = [&](Object& enemy) {
         if (!enemy.IsActive()) return;
-        if (const CreatureStat* stat = enemy.Get<CreatureStat>(); stat && stat->IsDead()) return;
+        const CreatureStat* stat = enemy.Get<CreatureStat>();
+        if (stat && stat->IsDead()) return;
+        if (!stat && !enemy.Get<EnemyCreator>() && !what_remains) return;
         const float distance = glm::distance(from, enemy.Position());
         if (distance < best) best = distance, nearest = &enemy;
     };
@@ -358,7 +362,8 @@ private:
             if (Object* lock = SwitchToOpen(me)) return lock;
             return enemy;
         }
-        return NearestCoin(me);
+        if (Object* coin = NearestCoin(me)) return coin;
+        return NearestEnemy(me, true);
     }
 
     /// Presses the action button, as briefly as a thumb would, where the goal offers something; never while a

@@ -104,7 +104,8 @@ protected:
 };
 
 // Everyone who must die can be walked to from the start, through doors whose switches lie on the near side, and
-// every trap of a level that is won by killing all lies where the players must pass.
+// every trap of a level that is won by killing all lies where the players must pass; one that sends waves is
+// counted as an enemy until its last wave.
 TEST_F(Campaign, EveryLevelCanBeWonFromWhereThePlayersStart) {
     for (int level = 1; level <= kLevels; ++level) {
         SCOPED_TRACE(fmt::format("level_{}", level));
@@ -115,7 +116,11 @@ TEST_F(Campaign, EveryLevelCanBeWonFromWhereThePlayersStart) {
 
         if (World::FindAll<TargetKillAllEnemy>().empty()) continue;
         for (const TrapHordeZombies* trap : World::FindAll<TrapHordeZombies>()) ExpectOnTheWay(*trap);
-        for (const TrapLevel_11* trap : World::FindAll<TrapLevel_11>()) ExpectOnTheWay(*trap);
+        for (const TrapLevel_11* trap : World::FindAll<TrapLevel_11>()) {
+            ExpectOnTheWay(*trap);
+            EXPECT_EQ(trap->Owner().Parent(), TargetLevel::GetTargetLevel()->GetEnemyTransform())
+                << trap->Owner().Name() << " is not counted among the enemies: the level may end between two waves";
+        }
     }
 }
 
