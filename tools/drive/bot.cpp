@@ -5,10 +5,16 @@
 #include <numbers>
 #include <string_view>
 
+#include "core/constants.h"
+#include "core/items/weapon_item.h"
 #include "core/player/player_stat.h"
+#include "core/weapons/weapon_manager.h"
 #include "drive/driver.h"
 #include "drive/paths.h"
+#include "drive/shopper.h"
 #include "level/enemies/creature_stat.h"
+#include "level/enemies/special_armor.h"
+#include "level/flow/enemy_creator.h"
 #include "level/flow/target_level.h"
 #include "level/pickups/money_bonus.h"
 #include "level/props/chests_weapon.h"
@@ -19,30 +25,65 @@
 #include "platform/navigation/navigation.h"
 #include "platform/physics/physics.h"
 #include "platform/scene/layers.h"
+#include "platform/scene/time.h"
 #include "platform/scene/world.h"
 #include "platform/widgets/control.h"
+#include "platform/widgets/image.h"
 
 namespace {
 
-/// The buttons by which a player goes on, most urgent first. A video is watched to its end, never closed early.
-constexpr std::array<std::string_view, 7> kButtonsToGoOn = {
+/// The buttons by which a player goes on, most urgent first. A video is watched to its end, never closed early;
+/// a safe whose video is not to be had is left shut.
+constexpr std::array<std::string_view, 10> kButtonsToGoOn = {
+    "PanelWatchAd/Panel/ButtonAd",
     "PanelRespawnPlayerOne/Panel/ButtonRespawn",
     "PanelRespawnPlayerTwo/Panel/ButtonRespawn",
     "PanelGameOver/ImageFade/ButtonADRestartGame",
     "PanelWeaponTakeOk/Panel/ButtonPlay",
     "PanelSafeMoney/Panel/ButtonAD",
+    "PanelSafeMoney/Panel/ButtonExit",
     "PanelRateUs/ImageFade/ButtonBack",
     "PanelBoost/Panel/ButtonPlay",
+    "Canvas/ButtonNext",
 };
 
-/// The virtual controls of one player's sticks.
+/// Where the coins of a level are spent before the next.
+constexpr std::string_view kShop = "SelectCharacter";
+
+/// While the house advert plays, nothing under it is touched.
+constexpr std::string_view kVideoPlaying = "RewardedVideo/Countdown";
+
+/// One player's HUD buttons.
+struct Buttons {
+    std::string_view m_weapons_change, m_super_weapon, m_super_weapon_gauge, m_reload;
+};
+
+/// The virtual controls of one player's sticks, and his buttons with one player and with two.
 struct Hands {
     std::string_view m_horizontal, m_vertical, m_hfire, m_vfire, m_shoot;
+    Buttons m_alone, m_sharing;
 };
 
 constexpr std::array<Hands, 2> kHands = {{
-    {"Horizontal", "Vertical", "HFire", "VFire", "Shoot"},
-    {"Horizontal2", "Vertical2", "HFire2", "VFire2", "Shoot2"},
+    {"Horizontal",
+     "Vertical",
+     "HFire",
+     "VFire",
+     "Shoot",
+     {"PanelPlayerOne/Weapon/ButtonWeaponsChange", "PanelPlayerOne/ButtonSuperWeapon/ButtonSuperWeaponActivate",
+      "PanelPlayerOne/ButtonSuperWeapon/Red", "PanelPlayerOne/ButtonReload"},
+     {"PanelPlayerTwo/PlayerOne/Weapon/ButtonWeaponsChange",
+      "PanelPlayerTwo/PlayerOne/ButtonSuperWeapon/ButtonSuperWeaponActivate",
+      "PanelPlayerTwo/PlayerOne/ButtonSuperWeapon/Red", "PanelPlayerTwo/PlayerOne/ButtonReload"}},
+    {"Horizontal2",
+     "Vertical2",
+     "HFire2",
+     "VFire2",
+     "Shoot2",
+     {},
+     {"PanelPlayerTwo/PlayerTwo/Weapon/ButtonWeaponsChange",
+      "PanelPlayerTwo/PlayerTwo/ButtonSuperWeapon/ButtonSuperWeaponActivate",
+      "PanelPlayerTwo/PlayerTwo/ButtonSuperWeapon/Red", "PanelPlayerTwo/PlayerTwo/ButtonReload"}},
 }};
 
 /// What the bot holds is its own, so that a stick the window shows doesn't let go of it.
@@ -57,10 +98,19 @@ constexpr float kFeetRadius = 0.35f;
 constexpr float kCornerReached = 0.3f;
 constexpr float kLookAhead = 1.2f;
 constexpr float kOfferReach = 20;
+constexpr float kMeleeReach = 1.6f;
+constexpr float kCrowdRadius = 6;
+constexpr int kCrowdForSuperWeapon = 3;
+
+/// A weapon that does less than this share of what another would is put away.
+constexpr float kWorthSwitching = 0.6f;
+/// A magazine below this share of its size is topped up while nothing is in sight.
+constexpr float kWorthReloading = 0.5f;
 
 constexpr int kFramesBetweenTaps = 30;
 constexpr int kFramesBetweenPaths = 20;
 constexpr int kFramesOfASidestep = 80;
+constexpr int kFramesBetweenOwnTaps = 40;
 
 int WallLayers() {
     static const int layer = Layers::NumberOf("Static Environment");
@@ -79,13 +129,16 @@ Vec2 Turned(Vec2 v, float degrees) {
     return {v.x * c - v.y * s, v.x * s + v.y * c};
 }
 
-/// The nearest enemy still to be killed, sleeping or awake, bosses included.
-Object* NearestEnemy(Vec2 from) {
+/// The nearest enemy still to be killed, sleeping or awake, bosses included; or with `what_remains`, the nearest
+/// of whatever else the level still counts, such as a trap whose waves are still to come.
+Object* NearestEnemy(Vec2 from, bool what_remains = false) {
     Object* nearest = nullptr;
     float best = INFINITY;
     const auto consider = [&](Object& enemy) {
         if (!enemy.IsActive()) return;
-        if (const CreatureStat* stat = enemy.Get<CreatureStat>(); stat && stat->IsDead()) return;
+        const CreatureStat* stat = enemy.Get<CreatureStat>();
+        if (stat && stat->IsDead()) return;
+        if (!stat && !enemy.Get<EnemyCreator>() && !what_remains) return;
         const float distance = glm::distance(from, enemy.Position());
         if (distance < best) best = distance, nearest = &enemy;
     };
@@ -146,12 +199,51 @@ bool IsReady(std::string_view path) {
     return control && control->IsInteractable();
 }
 
+/// What a hit of the weapon takes off the creature, after its armour against that kind of damage.
+float DamagePerHit(const WeaponItem& weapon, const CreatureStat* target) {
+    if (!target) return weapon.GetDamage();
+    float armour = target->m_armor.Value();
+    if (const auto* special = dynamic_cast<const SpecialArmor*>(target)) {
+        if (weapon.GetTypeDamage() == Constants::TypeDamage::PLASMA) armour = special->m_armor_plasma.Value();
+        if (weapon.GetTypeDamage() == Constants::TypeDamage::ACID) armour = special->m_armor_acid.Value();
+    }
+    return DamageBox::CalcDamageAndDefence(weapon.GetDamage(), armour, weapon.GetPierceArmor());
+}
+
+/// The creature behind an enemy, also behind one that is still asleep in its creator.
+const CreatureStat* StatOf(Object& enemy) {
+    if (const CreatureStat* stat = enemy.Get<CreatureStat>()) return stat;
+    for (const auto& child : enemy.Children()) {
+        if (const CreatureStat* stat = child->Get<CreatureStat>()) return stat;
+    }
+    return nullptr;
+}
+
+bool IsBoss(Object& enemy) {
+    const CreatureStat* stat = StatOf(enemy);
+    return stat && stat->m_health.Value() >= 1000;
+}
+
+/// How many live enemies stand within the radius, in sight of the point.
+int EnemiesAround(Vec2 point, float radius) {
+    int count = 0;
+    for (CreatureStat* stat : World::FindAll<CreatureStat>()) {
+        const Object& enemy = stat->Owner();
+        if (!enemy.IsActive() || stat->IsDead() || !enemy.HasTag("Enemy")) continue;
+        if (glm::distance(point, enemy.Position()) < radius &&
+            CanSee(point + Vec2{0, 1}, enemy.Position() + Vec2{0, 1}))
+            ++count;
+    }
+    return count;
+}
+
 /// One player's mind: where it is going, and how it got there.
 class Pilot {
 public:
     explicit Pilot(const Hands& hands) : m_hands(hands) {}
 
-    void Steer(const PlayerStat& player) {
+    /// Moves and aims the player, and names the HUD button that he wants tapped, if any.
+    std::string_view Steer(const PlayerStat& player, WeaponManager* weapons) {
         const Vec2 me = player.Owner().Position();
         Object* enemy = NearestEnemy(me);
         ++m_frame;
@@ -159,16 +251,13 @@ public:
         const Vec2 aim_point = enemy ? AimTarget::AimPointOf(*enemy).Position() : me;
         const bool in_sight = enemy && CanSee(me + Vec2{0, 1}, aim_point);
         const float distance = enemy ? glm::distance(me, enemy->Position()) : INFINITY;
-        Aim(in_sight && distance < kFiringRange ? Normalized(aim_point - me - Vec2{0, 1}) : Vec2{});
+        const bool melee = weapons && weapons->GetCurrWeapoItem() && weapons->GetCurrWeapoItem()->IsMelee();
+        Aim(in_sight && distance < (melee ? kMeleeReach : kFiringRange) ? Normalized(aim_point - me - Vec2{0, 1})
+                                                                        : Vec2{});
         UseWhatIsOffered();
-
-        if (enemy && in_sight && distance < kBackingOffRange) return Walk(AwayFrom(me, enemy->Position()));
-        if (enemy && in_sight && distance < kClosingRange) return Walk(Sidestep(me, enemy->Position()));
-        if (m_frame - m_choice_frame >= kFramesBetweenPaths || !m_goal) {
-            m_goal = ChooseGoal(me, enemy, in_sight);
-            m_choice_frame = m_frame;
-        }
-        Walk(m_goal ? Towards(me, *m_goal) : Vec2{});
+        const std::string_view tap = weapons ? ButtonToTap(player, *weapons, in_sight ? enemy : nullptr) : "";
+        Move(me, enemy, in_sight, distance, melee);
+        return tap;
     }
 
     void LetGo() const {
@@ -179,6 +268,87 @@ public:
     }
 
 private:
+    void Move(Vec2 me, Object* enemy, bool in_sight, float distance, bool melee) {
+        if (enemy && in_sight && !melee && distance < kBackingOffRange) return Walk(AwayFrom(me, enemy->Position()));
+        if (enemy && in_sight && !melee && distance < kClosingRange) return Walk(Sidestep(me, enemy->Position()));
+        if (m_frame - m_choice_frame >= kFramesBetweenPaths || !m_goal) {
+            m_goal = ChooseGoal(me, enemy, in_sight);
+            m_choice_frame = m_frame;
+        }
+        Walk(m_goal ? Towards(me, *m_goal) : Vec2{});
+    }
+
+    const Buttons& OwnButtons() const { return Constants::IS_TWO_PLAYER ? m_hands.m_sharing : m_hands.m_alone; }
+
+    /// The super weapon into a crowd or at a boss, another weapon when this one does little or has run dry, and a
+    /// fresh magazine in a lull; one tap at a time, as a thumb would.
+    std::string_view ButtonToTap(const PlayerStat& player, WeaponManager& weapons, Object* target) {
+        if (m_frame - m_own_tap_frame < kFramesBetweenOwnTaps) return "";
+        const Buttons& buttons = OwnButtons();
+        std::string_view tap;
+        if (target && IsSuperWeaponReady(buttons) &&
+            (IsBoss(*target) || EnemiesAround(player.Owner().Position(), kCrowdRadius) >= kCrowdForSuperWeapon)) {
+            tap = buttons.m_super_weapon;
+        } else if (BestSlot(weapons, target) != weapons.GetCurrSlot()) {
+            tap = buttons.m_weapons_change;
+        } else if (!target && IsWorthReloading(weapons)) {
+            tap = buttons.m_reload;
+        }
+        if (!tap.empty() && IsReady(tap)) {
+            m_own_tap_frame = m_frame;
+            return tap;
+        }
+        return "";
+    }
+
+    static bool IsSuperWeaponReady(const Buttons& buttons) {
+        const Object* gauge = FindObject(buttons.m_super_weapon_gauge);
+        const Image* dark = gauge ? gauge->Get<Image>() : nullptr;
+        return dark && dark->FillAmount() <= 0;
+    }
+
+    static float Loaded(WeaponManager& weapons, WeaponItem& weapon) {
+        return (Constants::IS_TWO_PLAYER && &weapons == WeaponManager::GetWeaponMG_TWO() ? weapon.MagazineTwo()
+                                                                                         : weapon.Magazine())
+            .CurrValue();
+    }
+
+    static bool HasCartridges(WeaponManager& weapons, int slot) {
+        WeaponItem* weapon = weapons.GetWeaponItem(slot);
+        if (!weapon || weapon->IsMelee()) return weapon != nullptr;
+        const StatValue* reserve = weapons.GetAmmo(slot);
+        return Loaded(weapons, *weapon) + (reserve ? reserve->CurrValue() : 0) >= 1;
+    }
+
+    /// What the slot's weapon does to the target in a second; a knife counts only when nothing else can fire.
+    static float Worth(WeaponManager& weapons, int slot, Object* target) {
+        WeaponItem* weapon = weapons.GetWeaponItem(slot);
+        if (!weapon || !HasCartridges(weapons, slot)) return 0;
+        const float per_hit = DamagePerHit(*weapon, target ? StatOf(*target) : nullptr);
+        if (weapon->IsMelee()) return per_hit * 1e-3f;
+        return per_hit / std::max(weapon->GetFireRate(), 0.05f);
+    }
+
+    /// The slot to hold: the one in hand unless another does much more, or it has run dry.
+    static int BestSlot(WeaponManager& weapons, Object* target) {
+        const int current = weapons.GetCurrSlot();
+        const float in_hand = Worth(weapons, current, target);
+        int best = current;
+        float best_worth = in_hand;
+        for (int slot = 0; slot < Constants::MAX_WEAPONS; ++slot) {
+            const float worth = Worth(weapons, slot, target);
+            if (worth > best_worth) best = slot, best_worth = worth;
+        }
+        return in_hand <= 0 || in_hand < kWorthSwitching * best_worth ? best : current;
+    }
+
+    static bool IsWorthReloading(WeaponManager& weapons) {
+        WeaponItem* weapon = weapons.GetCurrWeapoItem();
+        const StatValue* reserve = weapons.GetCurrAmmo();
+        if (!weapon || weapon->IsMelee() || weapons.IsReload() || !reserve || reserve->CurrValue() < 1) return false;
+        return Loaded(weapons, *weapon) < kWorthReloading * static_cast<float>(weapon->GetClipSize());
+    }
+
     static Vec2 Normalized(Vec2 v) { return glm::length(v) > 0 ? glm::normalize(v) : v; }
 
     /// A chest or safe on the way while nothing is in sight; an enemy, or the switch of the door in front of him;
@@ -192,14 +362,16 @@ private:
             if (Object* lock = SwitchToOpen(me)) return lock;
             return enemy;
         }
-        return NearestCoin(me);
+        if (Object* coin = NearestCoin(me)) return coin;
+        return NearestEnemy(me, true);
     }
 
-    /// Presses the action button, as briefly as a thumb would, where the goal offers something.
+    /// Presses the action button, as briefly as a thumb would, where the goal offers something; never while a
+    /// panel that stops the game covers the button.
     void UseWhatIsOffered() {
         VirtualInput::Release("Activate", kBotHolder);
         const InteractionZone* zone = m_goal ? m_goal->Get<InteractionZone>() : nullptr;
-        if (!zone || !zone->IsOffering() || m_frame - m_press_frame < kFramesBetweenTaps) return;
+        if (!zone || !zone->IsOffering() || m_frame - m_press_frame < kFramesBetweenTaps || Time::Scale() <= 0) return;
         VirtualInput::Press("Activate", kBotHolder);
         m_press_frame = m_frame;
     }
@@ -259,6 +431,7 @@ private:
     long m_path_frame = 0;
     long m_choice_frame = 0;
     long m_press_frame = -kFramesBetweenTaps;
+    long m_own_tap_frame = -kFramesBetweenOwnTaps;
     float m_side = 1;
 };
 
@@ -266,11 +439,13 @@ private:
 
 void PlayAsBot(Driver& driver, double seconds) {
     const int scene = World::SceneCount();
+    if (World::SceneName() == kShop) ShopAsBot(driver);
     std::array<Pilot, 2> pilots{Pilot(kHands[0]), Pilot(kHands[1])};
     int frames_since_tap = kFramesBetweenTaps;
 
     for (long left = std::lround(seconds / Driver::kFrame); left > 0 && World::SceneCount() == scene; --left) {
-        if (++frames_since_tap >= kFramesBetweenTaps) {
+        const bool watching = IsActiveAt(kVideoPlaying);
+        if (++frames_since_tap >= kFramesBetweenTaps && !watching) {
             for (const std::string_view button : kButtonsToGoOn) {
                 if (!IsReady(button)) continue;
                 driver.Tap(button);
@@ -280,14 +455,21 @@ void PlayAsBot(Driver& driver, double seconds) {
         }
         const std::array<const PlayerStat*, 2> players{PlayerStat::GetPlayerStat_ONE(),
                                                        PlayerStat::GetPlayerStat_TWO()};
+        const std::array<WeaponManager*, 2> weapons{WeaponManager::GetWeaponMG_ONE(), WeaponManager::GetWeaponMG_TWO()};
+        std::string_view hud_tap;
         for (std::size_t i = 0; i < players.size(); ++i) {
             if (players[i] && !players[i]->IsDead()) {
-                pilots[i].Steer(*players[i]);
+                const std::string_view wanted = pilots[i].Steer(*players[i], weapons[i]);
+                if (hud_tap.empty()) hud_tap = wanted;
             } else {
                 pilots[i].LetGo();
             }
         }
-        if (frames_since_tap > 0) driver.Frame();
+        if (!hud_tap.empty() && frames_since_tap > 0 && !watching && Time::Scale() > 0) {
+            driver.Tap(hud_tap);
+        } else if (frames_since_tap > 0) {
+            driver.Frame();
+        }
     }
     for (const Pilot& pilot : pilots) pilot.LetGo();
 }

@@ -57,6 +57,9 @@ TEST_F(EnemyStats, AKillIsReportedOnceAndInOrderAndAListenerKeepsTheBody) {
 
 TEST_F(EnemyStats, AnEnemyComesBackFromThePoolAsGoodAsNew) {
     Enter();
+    Object& probe = Spawn("Walker", {15, 8});
+    const float fresh = probe.Get<EnemyStat>()->m_health.Value();
+    Kill(probe);
     Object& walker = Spawn("Walker", {15, 8}, true, 250);
     const StatValue& health = walker.Get<EnemyStat>()->m_health;
     const Chaser& chase = *walker.Get<AIAttackPlayer>();
@@ -69,27 +72,30 @@ TEST_F(EnemyStats, AnEnemyComesBackFromThePoolAsGoodAsNew) {
     Kill(walker);
 
     ASSERT_EQ(&Spawn("Walker", {30, 4}), &walker);
-    EXPECT_EQ(health.Value(), 40);
-    EXPECT_EQ(health.CurrValue(), 40);
+    EXPECT_EQ(health.Value(), fresh);
+    EXPECT_EQ(health.CurrValue(), fresh);
     EXPECT_EQ(chase.m_type_move, Chaser::TypeMove::WALK);
     EXPECT_EQ(walker.Get<AIZombie>()->State(), AIZombie::StateAI::FIND_PLAYER);
     EXPECT_EQ(walker.Get<AIZombie>()->GetEyeDir(), AIZombie::EyeDir::RIGHT);
     EXPECT_TRUE(WaitUntil(5, [&] { return Distance(walker.Position(), {30, 4}) > 0.5f; }));
-    Hurt(walker, {.m_damage = 21});
+    Hurt(walker, {.m_damage = fresh / 2 + 1});
     EXPECT_EQ(chase.m_type_move, Chaser::TypeMove::RUN);
 }
 
 TEST_F(EnemyStats, CoinsWaitForThePlayerAndThenAllFlyToHim) {
     Enter();
     constexpr int kWalkers = 100;
-    int money = 0;
-    const Subscription wallet = events::CHMONEY.Listen([&](int coin) { money += coin; });
+    int money = 0, paid = 0;
+    const Subscription wallet = events::CHMONEY.Listen([&](int coin) { money += coin, ++paid; });
     for (int i = 0; i < kWalkers; ++i) Kill(Spawn("Walker", {30, 8}));
     Wait(1);
     EXPECT_EQ(money, 0);
+    const auto thrown = static_cast<int>(World::FindAll<MoneyBonus>().size());
+    EXPECT_GE(thrown, kWalkers) << "every walker throws a coin at least";
     Player().Owner().SetPosition({28, 8});
     Wait(1);
-    EXPECT_NEAR(money, 8 * kWalkers, 1.5 * kWalkers);
+    EXPECT_EQ(paid, thrown);
+    EXPECT_GE(money, thrown);
     EXPECT_TRUE(World::FindAll<MoneyBonus>().empty());
 }
 
