@@ -5,12 +5,13 @@
 
 namespace {
 
-/// The playground's own figure, and ports of this test's own, so that no other game on the machine answers.
-std::string OwnSettings() {
-    const int port = 61000 + static_cast<int>(getpid() % 2000) * 2;  // above the ports that the system hands out
-    return fmt::format(R"({{"CHARACTER_SELECTED": "NETFIGURE", "NET_PORT": {}, "NET_DISCOVERY_PORT": {}}})", port,
-                       port + 1);
-}
+/// Ports of this test's own, above those that the system hands out, so that no other game on the machine answers.
+int OwnPort() { return 61000 + static_cast<int>(getpid() % 2000) * 2; }
+
+std::string OwnPorts() { return fmt::format(R"("NET_PORT": {}, "NET_DISCOVERY_PORT": {})", OwnPort(), OwnPort() + 1); }
+
+/// The playground's own figure, on ports of its own.
+std::string OwnSettings() { return fmt::format(R"({{"CHARACTER_SELECTED": "NETFIGURE", {}}})", OwnPorts()); }
 
 TEST(DriveOverTheNetwork, TwoDrivesFindEachOtherAndPlayTogether) {
     DriveProcess host(R"(scene NetPlayground
@@ -36,15 +37,15 @@ wait 0.5
 }
 
 TEST(DriveOverTheNetwork, AGuestsShotsAreCountedByTheHostAndShownOnItsOwnHud) {
+    const std::string settings = fmt::format("{{{}}}", OwnPorts());
     DriveProcess host(R"(scene NetArena
 host
 until 20 connections 2
 until 20 connections 1
-)");
-    DriveProcess guest(R"(scene NetArena
-wait 0.5
-join 127.0.0.1:29997
-until 10 connections 1
+)",
+                      settings);
+    DriveProcess guest(
+        fmt::format("scene NetArena\nwait 0.5\njoin 127.0.0.1:{}\n", OwnPort()) + R"(until 10 connections 1
 wait 2
 print text TextAmmo
 button Shoot down
@@ -52,7 +53,8 @@ wait 1
 button Shoot up
 wait 0.5
 print text TextAmmo
-)");
+)",
+        settings);
     EXPECT_EQ(guest.Wait(), 0) << guest.Errors();
     const std::string shown = guest.Output();
     EXPECT_TRUE(shown.starts_with("30/150\n")) << shown;

@@ -100,7 +100,7 @@ constexpr float kLookAhead = 1.2f;
 constexpr float kOfferReach = 20;
 constexpr float kMeleeReach = 1.6f;
 constexpr float kCrowdRadius = 6;
-constexpr int kCrowdForSuperWeapon = 3;
+constexpr int kCrowdForSuperWeapon = 2;
 
 /// A weapon that does less than this share of what another would is put away.
 constexpr float kWorthSwitching = 0.6f;
