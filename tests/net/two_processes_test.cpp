@@ -56,12 +56,15 @@ TEST_F(TwoProcesses, AGuestFindsTheHostJoinsAndPlaysWithIt) {
     ASSERT_TRUE(host.StartHost());
     host.Owner().Get<NetworkDiscovery>()->AdvertiseServer();
     Handle<Object> guests_player;
+    bool moved = false;
     int status = -1;
     const bool ended = Until(
         [&] {
             const auto& connections = host.Server()->Connections();
             if (connections.size() == 2 && connections[1]->Player()) guests_player = connections[1]->Player();
             Probe* probe = guests_player.Get() ? guests_player->Get<Probe>() : nullptr;
+            // Shown a moment behind, as every follower is; so it is watched for, not read once at the end.
+            if (guests_player.Get() && Distance(guests_player->Position(), Vec2(-6, 1.5f)) < 0.01f) moved = true;
             if (probe && probe->m_count.Get() == 3 && probe->m_heard.empty()) probe->m_say.Send("welcome");
             return waitpid(guest, &status, WNOHANG) == guest;
         },
@@ -74,7 +77,7 @@ TEST_F(TwoProcesses, AGuestFindsTheHostJoinsAndPlaysWithIt) {
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0) << "10: no host found, 11: no player, 12: no command, 13: no remote call";
     ASSERT_NE(guests_player.Get(), nullptr);
-    EXPECT_EQ(guests_player->Position(), Vec2(-6, 1.5f)) << "the guest moved its player itself";
+    EXPECT_TRUE(moved) << "the guest moved its player itself";
     // The guest's leaving takes its player away.
     ASSERT_TRUE(Until([&] { return host.Server()->Connections().size() == 1; }, 10));
 }
