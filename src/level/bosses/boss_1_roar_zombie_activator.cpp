@@ -46,11 +46,11 @@ void Boss_1_RoarZombieActivator::Release(Object& zombie) const { m_orders.Deploy
 
 Boss_1_RoarZombieActivator::Wave Boss_1_RoarZombieActivator::WaveOf(SpawnType type) const {
     switch (type) {
-        case SpawnType::MEDIUM: return {m_enemys_medium, static_cast<int>(m_count_zombie_spawn_medium)};
-        case SpawnType::HARD: return {m_enemys_hard, static_cast<int>(m_count_zombie_spawn_hard)};
+        case SpawnType::MEDIUM: return {m_enemys_medium, m_count_zombie_spawn_medium};
+        case SpawnType::HARD: return {m_enemys_hard, m_count_zombie_spawn_hard};
         case SpawnType::EASY: break;
     }
-    return {m_enemys_easy, static_cast<int>(m_count_zombie_spawn_easy)};
+    return {m_enemys_easy, m_count_zombie_spawn_easy};
 }
 
 Routine Boss_1_RoarZombieActivator::SpawnEnemy(SpawnType type) {
@@ -58,7 +58,7 @@ Routine Boss_1_RoarZombieActivator::SpawnEnemy(SpawnType type) {
     co_await Seconds{kWarning};
     // Without templates or places to spawn them there is no wave.
     if (wave.m_enemys.empty() || m_spawn_points.empty()) co_return;
-    for (int k = 0; k < wave.m_count && Owner().Children().size() <= kMostChildren; ++k) {
+    for (int k = 0; static_cast<float>(k) < wave.m_count && Owner().Children().size() <= kMostChildren; ++k) {
         const Template* enemy = Random::Pick(wave.m_enemys);
         const Object* point = Random::Pick(m_spawn_points).Get();
         Object* zombie = point ? Pool::Spawn(enemy, point->Position(), point->Angle()) : nullptr;

@@ -26,7 +26,8 @@ protected:
 private:
     struct Wave {
         const std::vector<const Template*>& m_enemys;
-        int m_count;
+        /// A part of one counts as one.
+        float m_count;
     };
 
     Wave WaveOf(SpawnType type) const;

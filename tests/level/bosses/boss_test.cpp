@@ -139,15 +139,19 @@ TEST_F(BossFight, ARoarInTheMiddleOfAWaveStartsTheNextOneInItsPlace) {
     EXPECT_EQ(Zombies(), before + 10);
 }
 
-TEST_F(BossFight, AWaveWithoutTemplatesOrSpawnPointsBringsNobody) {
+TEST_F(BossFight, AWaveNeedsTemplatesAndSpawnPointsAndCountsAPartOfAZombieAsAWholeOne) {
     Enter();
     Object& without_points =
         Make("components: { Boss_1_RoarZombieActivator: { m_enemys_easy: [Prefabs/Enemies/Walker] } }");
     Object& without_templates = Make("components: { Boss_1_RoarZombieActivator: {} }\nchildren: { Point: {} }");
+    Object& uneven = Make(
+        "components: { Boss_1_RoarZombieActivator: { m_enemys_easy: [Prefabs/Enemies/Walker], "
+        "m_count_zombie_spawn_easy: 2.5 } }\nchildren: { Point: {} }");
     events::Boss1Roar.Broadcast(90);
     Wait(3);
     EXPECT_TRUE(without_points.Children().empty());
     EXPECT_EQ(without_templates.Children().size(), 1u);
+    EXPECT_EQ(uneven.Children().size(), 1u + 3u) << "a part of a zombie counts as a whole one";
 }
 
 TEST_F(BossFight, DiesWithItsLongDeathAndTheLevelIsWonThreeSecondsAfterIt) {
