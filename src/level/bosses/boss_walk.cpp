@@ -40,8 +40,9 @@ void BossWalk::CheckArrival() {
 }
 
 std::optional<EyeDir> BossWalk::Face() const {
-    const auto heading = HeadingOf(*m_agent);
-    if (!heading) return std::nullopt;
-    ::Face(m_agent->Owner(), *heading, -m_base_scale_x);
-    return *heading == EyeDir::RIGHT ? EyeDir::LEFT : EyeDir::RIGHT;
+    if (!HeadingOf(*m_agent)) return std::nullopt;
+    // Only a walk to the right mirrors it; one straight up or down leaves it as it is drawn.
+    const bool is_mirrored = m_agent->Velocity().x > 0;
+    ::Face(m_agent->Owner(), is_mirrored ? EyeDir::RIGHT : EyeDir::LEFT, -m_base_scale_x);
+    return is_mirrored ? EyeDir::LEFT : EyeDir::RIGHT;
 }
