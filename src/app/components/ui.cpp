@@ -12,6 +12,7 @@
 #include "ui/hud/manager_kill_enemy.h"
 #include "ui/hud/manager_money.h"
 #include "ui/hud/panel_buff_icon.h"
+#include "ui/hud/player_portrait.h"
 #include "ui/hud/reload_bar_manager.h"
 #include "ui/hud/super_weapon_activate.h"
 #include "ui/hud/text_blink.h"
@@ -68,6 +69,7 @@ void RegisterUi(Registry& registry) {
     registry.Add<ManagerKillEnemy>();
     registry.Add<ManagerMoney>();
     registry.Add<PanelBuffIcon>();
+    registry.Add<PlayerPortrait>();
     registry.Add<ReloadBarManager>();
     registry.Add<SuperWeaponActivate>();
     registry.Add<TextBlink>();

@@ -45,4 +45,5 @@ void BodyItem::Describe(Fields& fields) {
     fields("m_price_level_speed", m_price_level_speed);
     fields("m_super_weapons_name", m_super_weapons_name);
     fields("m_super_weapons_icon", m_super_weapons_icon);
+    fields("m_portrait", m_portrait);
 }

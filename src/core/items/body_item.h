@@ -27,6 +27,8 @@ public:
     const Template* GetNetBodyPrefab() const { return m_net_body_prefab; }
     const std::string& SuperWeaponName() const { return m_super_weapons_name; }
     const Picture* SuperWeaponIcon() const { return m_super_weapons_icon; }
+    /// His face, beside his health.
+    const Picture* Portrait() const { return m_portrait; }
 
     float Health() const;
     float Arrmor() const { return m_armor + static_cast<float>(m_level_armor); }
@@ -66,4 +68,5 @@ private:
     int m_price_level_speed = 400;
     std::string m_super_weapons_name;
     const Picture* m_super_weapons_icon = nullptr;
+    const Picture* m_portrait = nullptr;
 };
