@@ -1,8 +1,38 @@
 #include "app/components.h"
 #include "net/main_network_manager.h"
+#include "net/net_ai_attack_clown.h"
+#include "net/net_ai_attack_player.h"
+#include "net/net_ai_zombie.h"
+#include "net/net_ai_zombie_random_behaviour.h"
+#include "net/net_barrel_explosion.h"
+#include "net/net_boss_kill.h"
 #include "net/net_check_scene_name.h"
+#include "net/net_clown_boom.h"
+#include "net/net_door_lock.h"
+#include "net/net_enemy_creator.h"
+#include "net/net_enemy_stat.h"
+#include "net/net_half_lives_run.h"
+#include "net/net_health_bar_enemy_v2.h"
+#include "net/net_mine.h"
+#include "net/net_target_kill_all_enemy.h"
+#include "net/net_trap_horde_zombies.h"
 
 void RegisterNet(Registry& registry) {
     registry.Add<MainNetworkManager>();
     registry.Add<NetCheckSceneName>();
+    registry.Add<NetEnemyStat>();
+    registry.Add<NetAIZombie>();
+    registry.Add<NetAIZombieRandomBehaviour>();
+    registry.Add<NetHalfLivesRun>();
+    registry.Add<NetAIAttackPlayer>();
+    registry.Add<NetAIAttackClown>();
+    registry.Add<NetClownBoom>();
+    registry.Add<NetHealthBarEnemy_V2>();
+    registry.Add<NetEnemyCreator>();
+    registry.Add<NetTrapHordeZombies>();
+    registry.Add<NetTargetKillAllEnemy>();
+    registry.Add<NetBossKill>();
+    registry.Add<NetBarrelExplosion>();
+    registry.Add<NetMine>();
+    registry.Add<NetDoorLock>();
 }
