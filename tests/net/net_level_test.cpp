@@ -23,6 +23,7 @@ base: Prefabs/Net/Walker
 tag: Player
 layer: Player
 components:
+  Body: { mass: 1, damping: 12 }
   CircleCollider: { radius: 0.35 }
   BoxCollider: { size: [0.7, 1.7], offset: [0, 0.95], trigger: true }
   TakeDamage: { m_number_blod: 1 }
@@ -92,6 +93,14 @@ Object& NetLevelTest::AddPlayer(NetworkManager& host, std::size_t connection, Ve
         if (device != &host) CopyOn(*device, player);
     }
     return player;
+}
+
+void NetLevelTest::Move(const Object& player, Vec2 place) const {
+    const std::uint32_t id = player.Get<NetIdentity>()->NetId();
+    for (const NetworkManager* device : m_devices) {
+        Object* own = device->Client() ? device->Client()->LocalPlayer() : nullptr;
+        if (own && own->Get<NetIdentity>()->NetId() == id) own->SetPosition(place);
+    }
 }
 
 Object& NetLevelTest::SpawnEverywhere(const NetworkManager& host, std::string_view name, Vec2 place) {

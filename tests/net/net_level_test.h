@@ -23,6 +23,9 @@ protected:
     /// Gives that connection its player at the place, and waits until every client has a copy.
     Object& AddPlayer(NetworkManager& host, std::size_t connection, Vec2 place);
 
+    /// Moves a player where his owner moves him: on the device that owns him, whose motion the others follow.
+    void Move(const Object& player, Vec2 place) const;
+
     /// Spawns a networked template from the pool on every device, as the host's spawners do.
     Object& SpawnEverywhere(const NetworkManager& host, std::string_view name, Vec2 place);
     /// The device's copy of the host's object, once it has one.
