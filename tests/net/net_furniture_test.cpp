@@ -1,5 +1,9 @@
 #include "core/events.h"
+#include "drive/paths.h"
+#include "level/enemies/ai_zombie.h"
 #include "level/props/door.h"
+#include "net/net_enemy_creator.h"
+#include "net/net_enemy_stat.h"
 #include "net/net_level_test.h"
 #include "net/net_relay.h"
 #include "platform/input/virtual_input.h"
@@ -124,6 +128,115 @@ TEST_F(NetFurniture, AMineGoesOffOnceUnderTheHostsFootAndNoPeerCanSetItOff) {
     ASSERT_TRUE(Until([&] { return In(late, "Barrel").IsActive(); }));
     Settle();
     EXPECT_FALSE(In(late, "Mine").IsActive());
+}
+
+}  // namespace
+
+namespace {
+
+class NetSpawners : public NetFurniture {};
+
+constexpr std::string_view kCreator = R"(
+  Creator:
+    base: Prefabs/Net/Enemies/Sleeping/Brute
+    position: [18, 6]
+    components: { BoxCollider: { size: [4, 4] }, NetEnemyCreator: { m_health: 250 } }
+    children: { Figure: { base: Prefabs/Rigs/Enemies/Brute } }
+)";
+
+constexpr std::string_view kHorde = R"(
+  Horde:
+    base: Prefabs/Net/Furniture/HordeTrap
+    position: [10, 6]
+)";
+
+int Enemies() { return CountObjects("NetAIZombie"); }
+
+/// The enemies that the host has spawned.
+std::vector<const Object*> HostsEnemies(const NetworkManager& host) {
+    std::vector<const Object*> found;
+    for (std::uint32_t id = 1; id < 200; ++id) {
+        const Object* spawned = host.Server()->Find(id);
+        if (spawned && spawned->Get<NetEnemyStat>()) found.push_back(spawned);
+    }
+    return found;
+}
+
+TEST_F(NetSpawners, ACreatorLetsOneEnemyLooseOnTheHostWhichEveryDeviceSees) {
+    NetworkManager& host = HostLevel(kCreator);
+    JoinLevel(host, kCreator);
+    // Each device's creator has gone to the top of its scene, as there is no enemy container here.
+    const auto creators = [] {
+        std::vector<const Object*> found;
+        for (const auto& top : World::Root().Children()) {
+            if (top->Get<NetEnemyCreator>()) found.push_back(top.get());
+        }
+        return found;
+    };
+    ASSERT_EQ(creators().size(), 2u);
+    for (const Object* creator : creators()) {
+        EXPECT_TRUE(creator->Children().empty()) << "its figure only shows where it stands in the scene";
+    }
+    const Object& guest = AddPlayer(host, 1, {3, 6});
+    const Object& hosts = AddPlayer(host, 0, {3, 8});
+    Settle();
+    EXPECT_EQ(Enemies(), 0);
+
+    // Both walk in at once, and into both devices' creators.
+    Move(guest, {18, 6});
+    Move(hosts, {18.5f, 6});
+    ASSERT_TRUE(Until([&] { return Enemies() == 2; }));
+    Settle(30);
+    EXPECT_EQ(Enemies(), 2) << "the host's brute and the client's copy of it";
+    ASSERT_EQ(HostsEnemies(host).size(), 1u);
+    const Object* brute = HostsEnemies(host).front();
+    EXPECT_FLOAT_EQ(brute->Get<NetEnemyStat>()->m_health.CurrValue(), 250);
+    EXPECT_FLOAT_EQ(brute->Get<NetEnemyStat>()->m_health.BaseValue(), 250);
+    EXPECT_EQ(std::ranges::count_if(creators(), [](const Object* creator) { return creator->IsActive(); }), 1)
+        << "the host's creator retires, and a client's never fires";
+}
+
+TEST_F(NetSpawners, AHordeTrapPoursItsFiveZombiesOutOnEveryDeviceAndTheyAttackAtOnce) {
+    NetworkManager& host = HostLevel(kHorde);
+    JoinLevel(host, kHorde);
+    Move(AddPlayer(host, 1, {3, 6}), {10, 6});
+    ASSERT_TRUE(WaitUntil(0.9, [] { return Enemies() > 0; }) == false) << "it waits a second";
+    ASSERT_TRUE(Until([] { return Enemies() == 10; }, 5));
+    Settle(60);
+    EXPECT_EQ(Enemies(), 10) << "five on the host, and a copy of each on the client";
+    for (const Object* zombie : HostsEnemies(host)) {
+        EXPECT_EQ(zombie->Get<AIZombie>()->State(), AIZombie::StateAI::ATTACK_PLAYER);
+    }
+}
+
+TEST_F(NetSpawners, TheKillAllObjectiveEndsTheLevelOnEveryDeviceAtItsFirstCountWhenNoEnemyIsLeft) {
+    constexpr std::string_view kObjective = R"(
+  Enemy: {}
+  Arrow: {}
+  Objective: { active: false, components: { NetIdentity: {}, NetTargetKillAllEnemy: {} } }
+)";
+    NetworkManager& host = HostLevel(kObjective);
+    JoinLevel(host, kObjective);
+    Count(events::NextLevel);
+    Wait(19.5);
+    EXPECT_EQ(Heard(events::NextLevel), 0);
+    Wait(1);
+    // The host's own, its own client half's, and the client's.
+    EXPECT_EQ(Heard(events::NextLevel), 3);
+}
+
+TEST_F(NetSpawners, TheBossObjectiveEndsTheLevelOnEveryDeviceThreeSecondsAfterTheBossDied) {
+    constexpr std::string_view kObjective = R"(
+  Objective: { active: false, components: { NetIdentity: {}, NetBossKill: {} } }
+)";
+    NetworkManager& host = HostLevel(kObjective);
+    JoinLevel(host, kObjective);
+    Settle();
+    Count(events::NextLevel);
+    events::BossIsDead.Broadcast();
+    Wait(2.9);
+    EXPECT_EQ(Heard(events::NextLevel), 0);
+    ASSERT_TRUE(Until([&] { return Heard(events::NextLevel) == 3; }));
 }
 
 }  // namespace
