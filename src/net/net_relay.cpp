@@ -35,6 +35,13 @@ bool SpawnEverywhere(Object& object, const NetworkManager* manager) {
     return true;
 }
 
+bool SpawnFrom(Object& object, const Object& spawner) {
+    NetServer* server = ServerOf(spawner);
+    if (!server || !object.Get<NetIdentity>()) return false;
+    server->Spawn(object);
+    return true;
+}
+
 bool DestroyEverywhere(Object& object) {
     NetServer* server = ServerOf(object);
     if (!server) return false;

@@ -80,6 +80,9 @@ NetworkManager* ManagerOf(Object& object);
 NetServer* Active(const NetworkManager* manager);
 /// Spawns an object on every device; false when the manager's device does not host.
 bool SpawnEverywhere(Object& object, const NetworkManager* manager);
+/// Spawns an object on every device beside the spawned one that sends it out, such as a gun on a boss; false when
+/// this device does not decide about that one.
+bool SpawnFrom(Object& object, const Object& spawner);
 /// Removes a spawned object from every device; false when this device does not decide about it.
 bool DestroyEverywhere(Object& object);
 

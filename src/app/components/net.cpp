@@ -5,15 +5,20 @@
 #include "net/net_ai_zombie.h"
 #include "net/net_ai_zombie_random_behaviour.h"
 #include "net/net_barrel_explosion.h"
+#include "net/net_boss_1_activate.h"
+#include "net/net_boss_1_roar_zombie_activator.h"
+#include "net/net_boss_ai_1.h"
 #include "net/net_boss_kill.h"
 #include "net/net_check_scene_name.h"
 #include "net/net_clown_boom.h"
 #include "net/net_door_lock.h"
 #include "net/net_enemy_creator.h"
 #include "net/net_enemy_stat.h"
+#include "net/net_eye_gun_boss_1.h"
 #include "net/net_half_lives_run.h"
 #include "net/net_health_bar_enemy_v2.h"
 #include "net/net_mine.h"
+#include "net/net_simple_gun_boss.h"
 #include "net/net_target_kill_all_enemy.h"
 #include "net/net_trap_horde_zombies.h"
 
@@ -35,4 +40,9 @@ void RegisterNet(Registry& registry) {
     registry.Add<NetBarrelExplosion>();
     registry.Add<NetMine>();
     registry.Add<NetDoorLock>();
+    registry.Add<NetBossAI_1>();
+    registry.Add<NetSimpleGunBoss>();
+    registry.Add<NetEyeGunBoss_1>();
+    registry.Add<NetBoss_1_Activate>();
+    registry.Add<NetBoss_1_RoarZombieActivator>();
 }

@@ -14,14 +14,15 @@ constexpr float kClearance = 0.25f;
 
 }  // namespace
 
-void AbstractBullet::Launch(const Template* bullet, Vec2 position, float angle, const SharedDamage& damage,
-                            std::optional<Vec2> breech) {
-    const Object* object = Pool::Spawn(bullet, position, angle);
+Object* AbstractBullet::Launch(const Template* bullet, Vec2 position, float angle, const SharedDamage& damage,
+                               std::optional<Vec2> breech) {
+    Object* object = Pool::Spawn(bullet, position, angle);
     if (AbstractBullet* shot = object ? object->Get<AbstractBullet>() : nullptr) {
         if (breech) shot->BackUpTheBarrel(*breech);
         shot->SetDamage(damage);
         shot->OnLaunched();
     }
+    return object;
 }
 
 void AbstractBullet::BackUpTheBarrel(Vec2 breech) {

@@ -10,10 +10,10 @@ class TakeDamage;
 /// A shot: it carries its shooter's packet to whatever it hits.
 class AbstractBullet : public Projectile {
 public:
-    /// Takes a shot from the pool and hands it the packet. Out of a barrel that begins at `breech`, it starts short
-    /// of a wall or a body that the barrel pokes through.
-    static void Launch(const Template* bullet, Vec2 position, float angle, const SharedDamage& damage,
-                       std::optional<Vec2> breech = {});
+    /// Takes a shot from the pool and hands it the packet, and returns it. Out of a barrel that begins at `breech`, it
+    /// starts short of a wall or a body that the barrel pokes through.
+    static Object* Launch(const Template* bullet, Vec2 position, float angle, const SharedDamage& damage,
+                          std::optional<Vec2> breech = {});
 
     const SharedDamage& Damage() const { return m_damage; }
     void SetDamage(SharedDamage damage) { m_damage = std::move(damage); }
