@@ -33,7 +33,7 @@ void NetEnemyStat::Vanish() {
 }
 
 void NetEnemyStat::SetHp(float value, float base_value) {
-    if (!std::isfinite(value) || !std::isfinite(base_value) || base_value <= 0) return;
+    if (!std::isfinite(value) || !std::isfinite(base_value) || value < 0 || base_value <= 0) return;
     m_health.SetBaseValue(base_value);
-    m_health.SetCurrValue(std::clamp(value, 0.f, base_value));
+    m_health.SetCurrValue(std::min(value, base_value));
 }

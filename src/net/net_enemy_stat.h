@@ -14,7 +14,7 @@ protected:
     void Vanish() override;
 
 private:
-    /// What the host announced, if it makes sense: a health is a number from 0 to its base.
+    /// What the host announced, if it makes sense: a health from 0 up to a base above 0.
     void SetHp(float value, float base_value);
 
     NetRelay::Call<float, float>* m_rpc_set_hp = nullptr;

@@ -4,6 +4,7 @@
 #include "net/net_ai_zombie_random_behaviour.h"
 #include "net/net_enemy_stat.h"
 #include "net/net_level_test.h"
+#include "net/net_relay.h"
 #include "platform/graphics/sprite.h"
 #include "platform/network/net_client.h"
 #include "platform/network/net_identity.h"
@@ -34,6 +35,11 @@ TEST_F(NetEnemies, TheHostWalksAnEnemyAndTheClientShowsItWhereTheHostHasIt) {
     ASSERT_TRUE(Until([&] { return Distance(copy.Position(), walker.Position()) < 0.3f; }));
     EXPECT_FALSE(IsAttacking(walker)) << "nobody was in sight";
     EXPECT_FALSE(copy.Get<NetAIZombie>()->Target());
+
+    const NetworkManager& late = JoinLevel(host);
+    const Object& late_copy = *CopyOn(late, walker);
+    ASSERT_TRUE(Until([&] { return Distance(late_copy.Position(), walker.Position()) < 0.3f; }))
+        << "a device that joins later finds it where it is";
 }
 
 TEST_F(NetEnemies, AHitOnTheHostSetsEveryDevicesHealthAndBarButShowsNoNumber) {
@@ -58,6 +64,25 @@ TEST_F(NetEnemies, AHitOnTheHostSetsEveryDevicesHealthAndBarButShowsNoNumber) {
     Settle();
     EXPECT_FLOAT_EQ(Health(brute).CurrValue(), 108) << "a client's copy takes no hits";
     EXPECT_EQ(numbers, 0);
+}
+
+TEST_F(NetEnemies, AHealthThatMakesNoSenseIsIgnored) {
+    NetworkManager& host = HostLevel();
+    NetworkManager& client = JoinLevel(host);
+    Object& copy = *CopyOn(client, SpawnEverywhere(host, "Prefabs/Net/Enemies/Walker", {6, 5}));
+    NetComponent::Remote& set_hp = *copy.Get<NetRelay>()->Find("RpcSetHp");
+    struct Case {
+        float value, base, current;
+    };
+    for (const Case c : {Case{-5, 40, 40}, {10, 0, 40}, {10, -40, 40}, {60, 40, 40}, {12, 40, 12}}) {
+        PacketWriter arguments;
+        arguments.F32(c.value);
+        arguments.F32(c.base);
+        PacketReader in(arguments.Data());
+        ASSERT_TRUE(set_hp.Invoke(in));
+        EXPECT_FLOAT_EQ(Health(copy).CurrValue(), c.current) << c.value << " of " << c.base;
+        EXPECT_FLOAT_EQ(Health(copy).BaseValue(), 40);
+    }
 }
 
 TEST_F(NetEnemies, AKillIsCountedOnceAndEveryDeviceThrowsItsOwnCoinsOnce) {
