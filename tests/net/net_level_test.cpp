@@ -104,7 +104,9 @@ void NetLevelTest::Move(const Object& player, Vec2 place) const {
 }
 
 Object& NetLevelTest::SpawnEverywhere(const NetworkManager& host, std::string_view name, Vec2 place) {
-    Object& spawned = *Pool::Spawn(Catalogue::Find<Template>(name), place);
+    Object* made = Pool::Spawn(Catalogue::Find<Template>(name), place);
+    if (!made) throw std::invalid_argument(fmt::format("there is no template {}", name));
+    Object& spawned = *made;
     EXPECT_TRUE(NetHost::SpawnEverywhere(spawned, &host));
     return spawned;
 }
