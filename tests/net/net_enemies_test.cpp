@@ -9,6 +9,7 @@
 #include "platform/network/net_client.h"
 #include "platform/network/net_identity.h"
 #include "platform/network/net_server.h"
+#include "platform/resources/catalogue.h"
 
 namespace {
 
@@ -152,6 +153,21 @@ TEST_F(NetEnemies, AClownThatDiesBlowsUpOnEveryDevice) {
     Settle();
     // It was not chasing anyone, so it only shows its blast: once on each device.
     EXPECT_EQ(shakes, 2);
+}
+
+TEST_F(NetEnemies, EveryNetworkedEnemyReachesTheClientAndLeavesEveryDeviceWhenItDies) {
+    NetworkManager& host = HostLevel();
+    NetworkManager& client = JoinLevel(host);
+    for (const std::string& name : Catalogue::List("Prefabs/Net/Enemies", ".yaml")) {
+        if (name.find("/Sleeping/") != std::string::npos || name.ends_with("/Boss")) continue;
+        const Object& enemy = SpawnEverywhere(host, name, {12, 6});
+        const std::uint32_t id = enemy.Get<NetIdentity>()->NetId();
+        const Object* copy = CopyOn(client, enemy);
+        ASSERT_NE(copy, nullptr) << name;
+        EXPECT_NE(copy->Get<NetEnemyStat>(), nullptr) << name;
+        Hurt(enemy, {.m_damage = 1e6f});
+        EXPECT_TRUE(Until([&] { return !client.Client()->Find(id) && !host.Client()->Find(id); })) << name;
+    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "net/net_floor_test.h"
 
+#include <stdexcept>
+
 #include "net/net_relay.h"
 #include "platform/network/net_client.h"
 #include "platform/network/net_connection.h"
@@ -104,7 +106,9 @@ void NetFloorTest::Move(const Object& player, Vec2 place) const {
 }
 
 Object& NetFloorTest::SpawnEverywhere(const NetworkManager& host, std::string_view name, Vec2 place) {
-    Object& spawned = *Pool::Spawn(Catalogue::Find<Template>(name), place);
+    Object* made = Pool::Spawn(Catalogue::Find<Template>(name), place);
+    if (!made) throw std::invalid_argument(fmt::format("there is no template {}", name));
+    Object& spawned = *made;
     EXPECT_TRUE(NetHost::SpawnEverywhere(spawned, &host));
     return spawned;
 }
