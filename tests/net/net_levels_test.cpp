@@ -14,10 +14,18 @@ TEST_F(NetLevels, EveryOneOpensItsLobbyAndGivesTheHostAPlayerAmongItsEnemiesDoor
         EXPECT_TRUE(TakeErrors().empty()) << scene;
         EXPECT_LT(glm::distance(OwnPlayer()->Position(), ObjectAt("Starts").Position()), 2) << scene;
         EXPECT_TRUE(IsActiveAt("SceneCheck")) << "the host has spawned its scene's networked objects";
-        for (const char* thing : {"Door", "Mine", "BarrelExplosion", "AmmoBox", "BuffEffect"}) {
+        for (const char* thing :
+             {"Door", "NetDoorLock", "NetMine", "NetBarrelExplosion", "NetAmmoBox", "NetHealth", "NetEnemyCreator"}) {
             EXPECT_GT(CountObjects(thing), 0) << scene << ": " << thing;
         }
-        EXPECT_EQ(CountObjects("BossAI_1"), level == 8 ? 1 : 0) << scene;
+        // What serves or fights a player alone would be a stand-in that the devices don't share.
+        for (const char* stand_in : {"DoorLock", "Mine", "BarrelExplosion", "AmmoBox", "BuffEffect", "EnemyCreator",
+                                     "TrapHordeZombies", "TargetKillAllEnemy", "BossKill", "BossAI_1"}) {
+            EXPECT_EQ(CountObjects(stand_in), 0) << scene << ": " << stand_in;
+        }
+        EXPECT_EQ(CountObjects("NetTargetKillAllEnemy"), level == 8 ? 0 : 1) << scene;
+        EXPECT_EQ(CountObjects("NetBossKill"), level == 8 ? 1 : 0) << scene;
+        EXPECT_EQ(CountObjects("NetBossAI_1"), level == 8 ? 1 : 0) << scene;
         EXPECT_GE(ObjectAt("Enemy").Children().size(), 20u) << scene << " is for a team";
     }
 }

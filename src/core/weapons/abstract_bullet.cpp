@@ -17,21 +17,22 @@ constexpr float kClearance = 0.25f;
 
 }  // namespace
 
-void AbstractBullet::Launch(const Template* bullet, Vec2 position, float angle, const SharedDamage& damage,
-                            std::optional<Vec2> breech, const Object* shooter) {
+Object* AbstractBullet::Launch(const Template* bullet, Vec2 position, float angle, const SharedDamage& damage,
+                               std::optional<Vec2> breech, const Object* shooter) {
     Object* object = Pool::Spawn(bullet, position, angle);
-    if (!object) return;
+    if (!object) return nullptr;
     if (AbstractBullet* shot = object->Get<AbstractBullet>()) {
         if (breech) shot->BackUpTheBarrel(*breech);
         shot->SetDamage(damage);
         shot->OnLaunched();
     }
     // A networked shot flies on every device, from where the host put it.
-    if (!object->Get<NetIdentity>()) return;
+    if (!object->Get<NetIdentity>()) return object;
     const NetIdentity* shooters = shooter ? shooter->GetInParents<NetIdentity>() : nullptr;
     const NetworkManager* network = NetworkManager::Current();
     NetServer* server = shooters ? shooters->Server() : network ? network->Server() : nullptr;
     if (server) server->Spawn(*object);
+    return object;
 }
 
 void AbstractBullet::BackUpTheBarrel(Vec2 breech) {

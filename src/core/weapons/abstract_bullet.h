@@ -10,11 +10,11 @@ class TakeDamage;
 /// A shot: it carries its shooter's packet to whatever it hits.
 class AbstractBullet : public Projectile {
 public:
-    /// Takes a shot from the pool and hands it the packet, and on a host spawns it on every device if it is a
-    /// networked one: the host of the shooter, or else the one that runs here. Out of a barrel that begins at `breech`,
-    /// it starts short of a wall or a body that the barrel pokes through.
-    static void Launch(const Template* bullet, Vec2 position, float angle, const SharedDamage& damage,
-                       std::optional<Vec2> breech = {}, const Object* shooter = nullptr);
+    /// Takes a shot from the pool, hands it the packet and returns it; on a host it also spawns it on every device if
+    /// it is a networked one: the host of the shooter, or else the one that runs here. Out of a barrel that begins at
+    /// `breech`, it starts short of a wall or a body that the barrel pokes through.
+    static Object* Launch(const Template* bullet, Vec2 position, float angle, const SharedDamage& damage,
+                          std::optional<Vec2> breech = {}, const Object* shooter = nullptr);
 
     const SharedDamage& Damage() const { return m_damage; }
     void SetDamage(SharedDamage damage) { m_damage = std::move(damage); }

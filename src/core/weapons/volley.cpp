@@ -40,9 +40,12 @@ void Volley::FireRing(Vec2 position, float angle) {
     if (m_ring_offset > kMostRingOffset) RestartRings();
 }
 
-void Volley::LaunchFan(Vec2 position, float first_angle, float step, int count) const {
+void Volley::LaunchFan(Vec2 position, float first_angle, float step, int count,
+                       const Callback<Object&>& launched) const {
     for (int i = 0; i < count; ++i) {
-        AbstractBullet::Launch(m_bullet, position, first_angle + step * static_cast<float>(i), m_damage_box);
+        Object* shot =
+            AbstractBullet::Launch(m_bullet, position, first_angle + step * static_cast<float>(i), m_damage_box);
+        if (shot && launched) launched(*shot);
     }
 }
 

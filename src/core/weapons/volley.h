@@ -3,8 +3,10 @@
 #include "core/services/clip_names.h"
 #include "core/weapons/shared_damage.h"
 #include "platform/math.h"
+#include "platform/scene/event.h"
 
 class Fields;
+class Object;
 class Template;
 
 /// Projectiles fired in patterns straight from the pool, with one sound a firing. Its owner lists these fields as
@@ -22,8 +24,10 @@ public:
     void FireRing(Vec2 position, float angle);
     void RestartRings() { m_ring_offset = 0; }
 
-    /// For patterns of one's own: `count` projectiles, `step` degrees apart, in silence.
-    void LaunchFan(Vec2 position, float first_angle, float step, int count) const;
+    /// For patterns of one's own: `count` projectiles, `step` degrees apart, in silence. Each that left is handed
+    /// to `launched`, if there is one.
+    void LaunchFan(Vec2 position, float first_angle, float step, int count,
+                   const Callback<Object&>& launched = {}) const;
     void PlaySound() const;
 
 private:

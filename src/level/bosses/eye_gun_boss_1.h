@@ -24,6 +24,8 @@ protected:
     /// After each firing of a pattern: a projectile of the spiral or the spray, a ring, a volley of sectors.
     virtual void OnFiring() const { m_volley.PlaySound(); }
 
+    Volley m_volley;
+
 private:
     void Begin(Routine pattern);
 
@@ -36,6 +38,4 @@ private:
     void FireSectors(float offset) const;
     /// The angle that the patterns start from.
     float Base() const;
-
-    Volley m_volley;
 };

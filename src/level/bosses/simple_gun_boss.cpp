@@ -100,10 +100,10 @@ AbstractPlayerStat* SimpleGunBoss::ChooseTarget() const {
     return PlayerStat::m_player_stat_one;
 }
 
-void SimpleGunBoss::Launch(const SharedDamage& damage, float turn) const {
+Object* SimpleGunBoss::Launch(const SharedDamage& damage, float turn) const {
     const Object& muzzle = Muzzle();
-    AbstractBullet::Launch(m_bullet, muzzle.Position(), shots::FiringAngle(muzzle, m_is_flip) + turn, damage,
-                           Owner().Position());
+    return AbstractBullet::Launch(m_bullet, muzzle.Position(), shots::FiringAngle(muzzle, m_is_flip) + turn, damage,
+                                  Owner().Position(), &Owner());
 }
 
 float SimpleGunBoss::RandomSpread() const { return Random::Real(-m_accuracy_of_fire, m_accuracy_of_fire); }

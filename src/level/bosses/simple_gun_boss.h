@@ -45,8 +45,8 @@ protected:
 
     /// Whom to aim at; null for nobody, and the gun fires straight on.
     virtual AbstractPlayerStat* ChooseTarget() const;
-    /// One projectile out of the muzzle, so many degrees off it.
-    void Launch(const SharedDamage& damage, float turn) const;
+    /// One projectile out of the muzzle, so many degrees off it; null when none came.
+    Object* Launch(const SharedDamage& damage, float turn) const;
     float RandomSpread() const;
 
     int m_count_bullet = 6;

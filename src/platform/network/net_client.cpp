@@ -8,6 +8,7 @@
 #include "platform/network/net_server.h"
 #include "platform/network/net_transform.h"
 #include "platform/network/protocol.h"
+#include "platform/network/scene_path.h"
 #include "platform/resources/catalogue.h"
 #include "platform/resources/template.h"
 #include "platform/scene/time.h"
@@ -177,7 +178,7 @@ bool NetClient::TakeSpawn(PacketReader& in) {
     NetIdentity* identity = nullptr;
     if (!scene_path.empty()) {
         if (!IsPathDown(scene_path)) return false;
-        Object* object = Scene().Find(scene_path);
+        Object* object = ScenePath::Find(Scene(), scene_path);
         identity = object ? object->Get<NetIdentity>() : nullptr;
         if (!identity || identity->m_net_id != 0 || identity->Layout() != layout) {
             // Another scene than the host's: the scene check will move this device.

@@ -8,6 +8,7 @@
 #include "platform/network/net_identity.h"
 #include "platform/network/net_transform.h"
 #include "platform/network/protocol.h"
+#include "platform/network/scene_path.h"
 #include "platform/resources/template.h"
 #include "platform/scene/object.h"
 #include "platform/scene/time.h"
@@ -20,7 +21,8 @@ constexpr std::size_t kSpareSlots = 2;
 void CollectSceneObjects(Object& object, const std::string& path,
                          std::vector<std::pair<NetIdentity*, std::string>>& found) {
     for (const auto& child : object.Children()) {
-        const std::string child_path = path.empty() ? child->Name() : path + "/" + child->Name();
+        const std::string step = ScenePath::Step(object, *child);
+        const std::string child_path = path.empty() ? step : path + "/" + step;
         if (auto* identity = child->Get<NetIdentity>()) found.emplace_back(identity, child_path);
         CollectSceneObjects(*child, child_path, found);
     }
