@@ -1,3 +1,9 @@
+#include <fmt/ranges.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
 #include "core/constants.h"
 #include "core/events.h"
 #include "drive/bot.h"
@@ -7,6 +13,44 @@
 namespace {
 
 using CampaignJourney = JourneyTest;
+
+constexpr int kMostContinues = 3;
+
+/// What the bot went through in one level.
+struct Played {
+    int m_deaths = 0;
+    int m_kills = 0;
+};
+
+// From an empty data folder, through the consent panel, the menu, the comic and every shop, as a new player goes:
+// the bot has to get through each level with three continues at most. The seed is fixed, so the run is the same
+// every time.
+TEST_F(CampaignJourney, ANewPlayerGoesFromTheLogoThroughAllTwelveLevelsToTheEnd) {
+    std::map<std::string, Played> levels;
+    std::vector<std::string> scenes;
+    const auto level = [&]() -> Played& { return levels[World::SceneName()]; };
+    const Subscription died = events::DestroyPlayer.Listen([&](Constants::TypePlayer) { ++level().m_deaths; });
+    const Subscription killed = events::KILL.Listen([&](int) { ++level().m_kills; });
+    LoadScene("Logo");
+    for (int step = 0; step < 40 && World::SceneName() != "Congratulation"; ++step) {
+        PlayAsBot(m_driver, 900);
+        if (scenes.empty() || scenes.back() != World::SceneName()) scenes.push_back(World::SceneName());
+    }
+
+    std::vector<std::string> expected{"menu", "Comics_1"};
+    for (int number = 1; number <= 12; ++number) {
+        expected.insert(expected.end(), {"SelectCharacter", fmt::format("level_{}", number)});
+    }
+    expected.emplace_back("Congratulation");
+    ASSERT_EQ(scenes, expected) << fmt::format("{}", fmt::join(scenes, ", "));
+    EXPECT_EQ(Settings::GetInt("result_gdpr"), 1) << "answered on the consent panel";
+    for (int number = 1; number <= 12; ++number) {
+        const std::string name = fmt::format("level_{}", number);
+        const Played& played = levels[name];
+        EXPECT_GT(played.m_kills, 0) << name;
+        EXPECT_LE(played.m_deaths, kMostContinues) << name;
+    }
+}
 
 // Half of the containment block shrugs off lead and the other half acid, so the never upgraded loadout only gets
 // through by changing guns; the coins then go on something in the shop before the next level.

@@ -1,8 +1,11 @@
 #include "drive/bot.h"
 
+#include <fmt/core.h>
+
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <string>
 #include <string_view>
 
 #include "core/constants.h"
@@ -27,6 +30,7 @@
 #include "platform/scene/layers.h"
 #include "platform/scene/time.h"
 #include "platform/scene/world.h"
+#include "platform/services/settings.h"
 #include "platform/widgets/control.h"
 #include "platform/widgets/image.h"
 
@@ -46,6 +50,16 @@ constexpr std::array<std::string_view, 10> kButtonsToGoOn = {
     "PanelBoost/Panel/ButtonPlay",
     "Canvas/ButtonNext",
 };
+
+/// The way from the main menu into the campaign, alone: the consent panel that covers the rest, then the level
+/// choice, the one-player card and the play button, the panel on top first. The level's button and the page's next
+/// button are found in `MenuButtonToTap`.
+constexpr std::array<std::string_view, 3> kMenuButtons = {
+    "PanelGDPR/Panel/ButtonYES",
+    "PanelSelectPlayerMode/Panel/ButtonPlayer_1",
+    "PanelMainMenu/Panel/ButtonSelectLevel",
+};
+constexpr std::string_view kLevelPages = "PanelSelectLevel/World_";
 
 /// Where the coins of a level are spent before the next.
 constexpr std::string_view kShop = "SelectCharacter";
@@ -235,6 +249,34 @@ int EnemiesAround(Vec2 point, float radius) {
             ++count;
     }
     return count;
+}
+
+/// On the level choice, the furthest level that is open, or the next page while that level is not on this one.
+std::string LevelToChoose() {
+    const int furthest = std::max(Settings::GetInt(Constants::PROGRESSLEVEL, 1), 1);
+    for (int page = 1; FindObject(fmt::format("{}{}", kLevelPages, page)); ++page) {
+        const std::string shown = fmt::format("{}{}", kLevelPages, page);
+        if (!IsActiveAt(shown)) continue;
+        for (int level = furthest; level >= 1; --level) {
+            const std::string button = fmt::format("{}/PanelLevelButtons/Level_{}", shown, level);
+            if (FindObject(button) && IsReady(button)) return button;
+        }
+        if (IsReady(shown + "/ButtonNext")) return shown + "/ButtonNext";
+    }
+    return "";
+}
+
+/// The first button that takes the player on: out of a panel, through the comic and the shop, into a level.
+std::string ButtonToGoOn() {
+    for (const std::string_view button : kButtonsToGoOn) {
+        if (IsReady(button)) return std::string(button);
+    }
+    if (IsReady(kMenuButtons[0])) return std::string(kMenuButtons[0]);
+    if (std::string level = LevelToChoose(); !level.empty()) return level;
+    for (const std::string_view button : kMenuButtons) {
+        if (IsReady(button)) return std::string(button);
+    }
+    return "";
 }
 
 /// One player's mind: where it is going, and how it got there.
@@ -446,11 +488,9 @@ void PlayAsBot(Driver& driver, double seconds) {
     for (long left = std::lround(seconds / Driver::kFrame); left > 0 && World::SceneCount() == scene; --left) {
         const bool watching = IsActiveAt(kVideoPlaying);
         if (++frames_since_tap >= kFramesBetweenTaps && !watching) {
-            for (const std::string_view button : kButtonsToGoOn) {
-                if (!IsReady(button)) continue;
+            if (const std::string button = ButtonToGoOn(); !button.empty()) {
                 driver.Tap(button);
                 frames_since_tap = 0;
-                break;
             }
         }
         const std::array<const PlayerStat*, 2> players{PlayerStat::GetPlayerStat_ONE(),
