@@ -63,9 +63,10 @@ TEST_F(TwoProcesses, AGuestFindsTheHostJoinsAndPlaysWithIt) {
             const auto& connections = host.Server()->Connections();
             if (connections.size() == 2 && connections[1]->Player()) guests_player = connections[1]->Player();
             Probe* probe = guests_player.Get() ? guests_player->Get<Probe>() : nullptr;
-            // Shown a moment behind, as every follower is; so it is watched for, not read once at the end.
+            // Shown a moment behind, as every follower is; so it is watched for, and the guest is only welcomed,
+            // and so let go, once its player has been seen where it put it.
             if (guests_player.Get() && Distance(guests_player->Position(), Vec2(-6, 1.5f)) < 0.01f) moved = true;
-            if (probe && probe->m_count.Get() == 3 && probe->m_heard.empty()) probe->m_say.Send("welcome");
+            if (probe && moved && probe->m_count.Get() == 3 && probe->m_heard.empty()) probe->m_say.Send("welcome");
             return waitpid(guest, &status, WNOHANG) == guest;
         },
         30);
