@@ -6,13 +6,6 @@
 #include "core/player/player_stat.h"
 #include "platform/resources/fields.h"
 
-namespace {
-
-/// From a player's feet to where his numbers begin to rise.
-constexpr Vec2 kOverHead{0, 2};
-
-}  // namespace
-
 void HealthBuff::Activate(int number) {
     m_number = number;
     m_is_completed = false;
@@ -50,6 +43,6 @@ void HealthBuff::Heal() const {
     for (PlayerStat* player : Players() | std::views::reverse) {
         if (player->IsDead()) continue;
         player->m_health.SetCurrValue(player->m_health.CurrValue() + static_cast<float>(m_value));
-        events::TxG.Broadcast(player->Owner().Position() + kOverHead, std::to_string(m_value));
+        events::TxG.Broadcast(player->Owner().Position(), std::to_string(m_value));
     }
 }
