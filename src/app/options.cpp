@@ -1,6 +1,9 @@
 #include "app/options.h"
 
+#include <fmt/core.h>
+
 #include <CLI/CLI.hpp>
+#include <sstream>
 
 #include "platform/resources/config.h"
 

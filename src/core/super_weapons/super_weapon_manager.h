@@ -17,7 +17,10 @@ protected:
     virtual void Attack() = 0;
 
     /// The pivot that the player's aim turns.
-    const Object& Aim() const { return m_aim_rot ? *m_aim_rot : Owner(); }
+    const Object& Aim() const {
+        if (const Object* aim = m_aim_rot) return *aim;
+        return Owner();
+    }
 
 private:
     Handle<AbstractPlayerStat> m_player_stat;

@@ -24,7 +24,6 @@ Object* AbstractBullet::Launch(const Template* bullet, Vec2 position, float angl
     if (AbstractBullet* shot = object->Get<AbstractBullet>()) {
         if (breech) shot->BackUpTheBarrel(*breech);
         shot->SetDamage(damage);
-        shot->OnLaunched();
     }
     // A networked shot flies on every device, from where the host put it.
     if (!object->Get<NetIdentity>()) return object;

@@ -30,8 +30,6 @@ protected:
     void OnTouch(const Touch& touch) override;
     void OnTimeUp() override { destroy_bullet(); }
 
-    /// It is in place and has its packet.
-    virtual void OnLaunched() {}
     virtual void HitBody(TakeDamage& receiver, const Touch& touch) = 0;
     virtual void HitWall(const Touch& touch) = 0;
 

@@ -57,7 +57,10 @@ private:
     Routine Attak();
     Routine AttakV2(bool is_positive);
     void Sweep(float direction);
-    Object& Muzzle() const { return m_position_gun ? *m_position_gun : Owner(); }
+    Object& Muzzle() const {
+        if (Object* muzzle = m_position_gun) return *muzzle;
+        return Owner();
+    }
 
     float m_shooting_rate = 0.8f;
     float m_accuracy_of_fire = 2;

@@ -1,17 +1,8 @@
 #include "level/buffs/health_buff.h"
 
-#include <ranges>
-
 #include "core/events.h"
 #include "core/player/player_stat.h"
 #include "platform/resources/fields.h"
-
-namespace {
-
-/// From a player's feet to where his numbers begin to rise.
-constexpr Vec2 kOverHead{0, 2};
-
-}  // namespace
 
 void HealthBuff::Activate(int number) {
     m_number = number;
@@ -45,11 +36,13 @@ void HealthBuff::Describe(Fields& fields) {
     fields("m_duration", m_duration);
 }
 
-// Each heal shows over the player who got it.
+// Player two, while he shares the device, is healed before player one.
 void HealthBuff::Heal() const {
-    for (PlayerStat* player : Players() | std::views::reverse) {
+    const std::vector<PlayerStat*> players = Players();
+    for (auto each = players.rbegin(); each != players.rend(); ++each) {
+        PlayerStat* player = *each;
         if (player->IsDead()) continue;
         player->m_health.SetCurrValue(player->m_health.CurrValue() + static_cast<float>(m_value));
-        events::TxG.Broadcast(player->Owner().Position() + kOverHead, std::to_string(m_value));
+        events::TxG.Broadcast(player->Owner().Position(), std::to_string(m_value));
     }
 }

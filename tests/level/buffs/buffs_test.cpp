@@ -137,7 +137,12 @@ TEST_F(Buffs, ReviveEndsEveryBuffOfBothPlayersAndTheDeadGetNone) {
 
 TEST_F(Buffs, HealingHealsAtOnceAndThenEverySecondUntilItsLastTick) {
     EnterWith(false);
-    const int& heals = Count(events::TxG);
+    int heals = 0;
+    const Subscription green = events::TxG.Listen([&](Vec2 at, std::string_view text) {
+        ++heals;
+        EXPECT_EQ(at, Player().Owner().Position());  // the text rises from where he stands
+        EXPECT_EQ(text, "1");
+    });
     Player().m_health.SetCurrValue(50);
     Manager(Player()).AddBuff(Catalogue::Find<Buff>("Fixtures/PlainHealing"));
     Frames(1);
