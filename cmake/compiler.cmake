@@ -20,3 +20,12 @@ endif()
 # What nearly every file includes, compiled once.
 set(common_headers <algorithm> <array> <bitset> <cmath> <coroutine> <functional> <map> <memory> <optional> <span>
     <string> <unordered_map> <variant> <vector> <fmt/core.h> <glm/common.hpp> <glm/geometric.hpp> <glm/vec2.hpp>)
+
+# ./check --sanitize builds a folder of its own with this on: any report from either sanitizer ends the program.
+option(GRAVESHIFT_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+if(GRAVESHIFT_SANITIZE)
+    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    # The instrumentation hides from g++ 12 that libstdc++'s own regex and function states are set, and it warns.
+    add_compile_options(-Wno-maybe-uninitialized)
+    add_link_options(-fsanitize=address,undefined)
+endif()

@@ -10,6 +10,7 @@
 #include "drive/bot.h"
 #include "drive/driver.h"
 #include "drive/line.h"
+#include "drive/monkey.h"
 #include "drive/network.h"
 #include "drive/paths.h"
 #include "drive/script_error.h"
@@ -135,6 +136,7 @@ const Table<void (*)(Call)> kCommands{
     {"send", Send},
     {"hurt", Hurt},
     {"bot", [](Call call) { PlayAsBot(call.m_driver, call.m_line.Seconds()); }},
+    {"monkey", [](Call call) { PlayAsMonkey(call.m_driver, call.m_line.Seconds(), call.m_output); }},
     {"print", Print},
     {"shot", [](Call call) { call.m_driver.Capture().SavePng(std::string(call.m_line.Name())); }},
     {"host", [](Call) { Host(); }},
