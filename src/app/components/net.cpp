@@ -3,6 +3,7 @@
 #include "net/main_network_manager.h"
 #include "net/net_ai_attack_clown.h"
 #include "net/net_ai_attack_player.h"
+#include "net/net_ai_shoot_attack_player.h"
 #include "net/net_ai_zombie.h"
 #include "net/net_ai_zombie_random_behaviour.h"
 #include "net/net_ammo_box.h"
@@ -73,6 +74,7 @@ void RegisterNet(Registry& registry) {
     registry.Add<NetHalfLivesRun>();
     registry.Add<NetAIAttackPlayer>();
     registry.Add<NetAIAttackClown>();
+    registry.Add<NetAIShootAttackPlayer>();
     registry.Add<NetClownBoom>();
     registry.Add<NetHealthBarEnemy_V2>();
     registry.Add<NetEnemyCreator>();
