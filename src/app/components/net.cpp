@@ -29,8 +29,10 @@
 #include "net/net_mine.h"
 #include "net/net_player_controller.h"
 #include "net/net_player_stat.h"
+#include "net/net_pose.h"
 #include "net/net_reload_bar_manager.h"
 #include "net/net_rocket.h"
+#include "net/net_saw_move.h"
 #include "net/net_simple_gun_boss.h"
 #include "net/net_target_kill_all_enemy.h"
 #include "net/net_trap_horde_zombies.h"
@@ -83,7 +85,9 @@ void RegisterNet(Registry& registry) {
     registry.Add<NetBossKill>();
     registry.Add<NetBarrelExplosion>();
     registry.Add<NetMine>();
+    registry.Add<NetSawMove>();
     registry.Add<NetDoorLock>();
+    registry.Add<NetPose>();
     registry.Add<NetBossAI_1>();
     registry.Add<NetSimpleGunBoss>();
     registry.Add<NetEyeGunBoss_1>();
