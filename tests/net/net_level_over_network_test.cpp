@@ -45,12 +45,13 @@ until 10 connections 1
 // The guest walks from the start down into the corridor and along it to the corridor's switch, waking the sleepers
 // on his way, and opens the door to the boiler room.
 TEST_F(NetLevelOverNetwork, BothDevicesSeeTheSameEnemiesMinesBarrelsAndTheDoorThatTheGuestOpens) {
-    DriveProcess host(Host("net_level_1") + R"(wait 16
+    // The host looks the moment the guest has looked and left, so that neither sees a mine go off that the other
+    // does not.
+    DriveProcess host(Host("net_level_1") + R"(until 40 connections 1
 print count NetEnemyStat
 print count NetMine
 print count NetBarrelExplosion
 print position Door/Leaf_1
-until 10 connections 1
 )",
                       Settings("STAN"));
     DriveProcess guest(Join("net_level_1") + R"(wait 3
@@ -69,7 +70,6 @@ print count NetEnemyStat
 print count NetMine
 print count NetBarrelExplosion
 print position Door/Leaf_1
-wait 4
 )",
                        Settings("ROSA"));
     ASSERT_EQ(guest.Wait(), 0) << guest.Errors();
