@@ -1,5 +1,7 @@
 #include "core/weapons/ammo_pools.h"
 
+#include <algorithm>
+
 #include "platform/numbers.h"
 #include "platform/services/settings.h"
 

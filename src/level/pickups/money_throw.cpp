@@ -5,7 +5,7 @@
 #include "platform/scene/pool.h"
 #include "platform/scene/random.h"
 
-using enum MoneyThrow::NameMoney;
+using enum MoneyThrow::PreloadMoney::NameMoney;
 
 namespace {
 
