@@ -1,7 +1,10 @@
+#include <gmock/gmock.h>
+
 #include "net/net_floor_test.h"
 #include "net/net_player_stat.h"
 #include "platform/network/net_client.h"
 #include "platform/network/net_identity.h"
+#include "platform/resources/node.h"
 
 namespace {
 
@@ -47,6 +50,19 @@ TEST_F(NetShooters, ASoldiersBulletHurtsAClientsPlayerAlikeOnBothDevices) {
 
 TEST_F(NetShooters, ARocketSoldiersRocketHurtsAClientsPlayerAlikeOnBothDevices) {
     ShootsTheGuest("Prefabs/Net/Enemies/RocketSoldier");
+}
+
+TEST_F(NetShooters, AShooterWhoseGunCannotTellTheOtherDevicesOfItsShotsIsRefused) {
+    // A plain gun would fire on the host alone, unseen by everybody else.
+    EXPECT_THAT(
+        [&] {
+            Make(R"(
+base: Prefabs/Net/Enemies/Soldier
+children:
+  Sprites/GunSlot/Gun: { components: { NetGun: remove, Gun: { m_position_gun: Muzzle } } }
+)");
+        },
+        testing::ThrowsMessage<AssetError>(testing::HasSubstr("needs a networked gun")));
 }
 
 }  // namespace
