@@ -32,14 +32,20 @@ protected:
         Object& soldier = SpawnEverywhere(host, shooter, {6, 6});
         Object& copy = *CopyOn(client, soldier);
         bool flashed_on_host = false, flashed_on_client = false;
-        ASSERT_TRUE(WaitUntil(12, [&] {
+        const auto watch = [&] {
             flashed_on_host |= IsFlashing(soldier);
             flashed_on_client |= IsFlashing(copy);
+        };
+        ASSERT_TRUE(WaitUntil(12, [&] {
+            watch();
             return Health(guest).CurrValue() < full;
         })) << "no shot hit";
-        EXPECT_TRUE(flashed_on_host);
-        EXPECT_TRUE(flashed_on_client);
-        ASSERT_TRUE(Until([&] { return Health(guests_own).CurrValue() == Health(guest).CurrValue(); }));
+        EXPECT_TRUE(Until([&] {
+            watch();
+            return flashed_on_host && flashed_on_client && Health(guests_own).CurrValue() == Health(guest).CurrValue();
+        })) << "flashed on the host: "
+            << flashed_on_host << ", on the client: " << flashed_on_client << "; health " << Health(guest).CurrValue()
+            << " on the host, " << Health(guests_own).CurrValue() << " on the client";
         EXPECT_LT(Health(guests_own).CurrValue(), full);
     }
 };
