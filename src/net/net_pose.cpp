@@ -38,8 +38,10 @@ void NetPose::Describe(Fields& fields) {
 }
 
 void NetPose::OnLoaded() {
-    for (std::size_t i = 0; i < m_turned.size(); ++i)
-        m_angles.push_back(std::make_unique<SyncVar<std::int32_t>>(this, 0));
+    // Each starts as its template has it, so that a part does not swing round on a device that hears of it early.
+    for (const Handle<Object>& part : m_turned) {
+        m_angles.push_back(std::make_unique<SyncVar<std::int32_t>>(this, part ? Quantised(part->LocalAngle()) : 0));
+    }
     for (std::size_t i = 0; i < m_animators.size(); ++i) {
         m_states.push_back(std::make_unique<SyncVar<std::int32_t>>(
             this, kNoState, [this, i](std::int32_t, std::int32_t state) { PlayHeard(i, state); }));

@@ -1,7 +1,10 @@
+#include <gmock/gmock.h>
+
 #include "net/net_floor_test.h"
 #include "net/net_player_stat.h"
 #include "platform/network/net_client.h"
 #include "platform/network/net_identity.h"
+#include "platform/resources/node.h"
 
 namespace {
 
@@ -29,14 +32,20 @@ protected:
         Object& soldier = SpawnEverywhere(host, shooter, {6, 6});
         Object& copy = *CopyOn(client, soldier);
         bool flashed_on_host = false, flashed_on_client = false;
-        ASSERT_TRUE(WaitUntil(12, [&] {
+        const auto watch = [&] {
             flashed_on_host |= IsFlashing(soldier);
             flashed_on_client |= IsFlashing(copy);
+        };
+        ASSERT_TRUE(WaitUntil(12, [&] {
+            watch();
             return Health(guest).CurrValue() < full;
         })) << "no shot hit";
-        EXPECT_TRUE(flashed_on_host);
-        EXPECT_TRUE(flashed_on_client);
-        ASSERT_TRUE(Until([&] { return Health(guests_own).CurrValue() == Health(guest).CurrValue(); }));
+        EXPECT_TRUE(Until([&] {
+            watch();
+            return flashed_on_host && flashed_on_client && Health(guests_own).CurrValue() == Health(guest).CurrValue();
+        })) << "flashed on the host: "
+            << flashed_on_host << ", on the client: " << flashed_on_client << "; health " << Health(guest).CurrValue()
+            << " on the host, " << Health(guests_own).CurrValue() << " on the client";
         EXPECT_LT(Health(guests_own).CurrValue(), full);
     }
 };
@@ -47,6 +56,19 @@ TEST_F(NetShooters, ASoldiersBulletHurtsAClientsPlayerAlikeOnBothDevices) {
 
 TEST_F(NetShooters, ARocketSoldiersRocketHurtsAClientsPlayerAlikeOnBothDevices) {
     ShootsTheGuest("Prefabs/Net/Enemies/RocketSoldier");
+}
+
+TEST_F(NetShooters, AShooterWhoseGunCannotTellTheOtherDevicesOfItsShotsIsRefused) {
+    // A plain gun would fire on the host alone, unseen by everybody else.
+    EXPECT_THAT(
+        [&] {
+            Make(R"(
+base: Prefabs/Net/Enemies/Soldier
+children:
+  Sprites/GunSlot/Gun: { components: { NetGun: remove, Gun: { m_position_gun: Muzzle } } }
+)");
+        },
+        testing::ThrowsMessage<AssetError>(testing::HasSubstr("needs a networked gun")));
 }
 
 }  // namespace
