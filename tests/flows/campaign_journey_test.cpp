@@ -108,6 +108,14 @@ TEST_F(CampaignJourney, TheStartingLoadoutFallsInTheLastLevel) {
     EXPECT_EQ(World::SceneName(), "level_12");
     EXPECT_TRUE(PlayerStat::GetPlayerStat_ONE()->IsDead());
     EXPECT_GT(kills, 5) << "he fought before he fell";
+
+    const BotTally& tally = LastBotTally();
+    EXPECT_EQ(tally.m_scene, "level_12");
+    EXPECT_FALSE(tally.m_left);
+    EXPECT_EQ(tally.m_deaths, 1);
+    EXPECT_EQ(tally.m_kills, kills);
+    EXPECT_GT(tally.m_seconds, 10);
+    EXPECT_GT(tally.m_walked, 10);
 }
 
 TEST_F(CampaignJourney, TwoPlayersOnOneScreenWinTheFirstLevelTogether) {

@@ -23,6 +23,7 @@
 #include "level/enemies/special_armor.h"
 #include "level/flow/enemy_creator.h"
 #include "level/flow/target_level.h"
+#include "level/pickups/ammo_box.h"
 #include "level/pickups/money_bonus.h"
 #include "level/props/chests_weapon.h"
 #include "level/props/door.h"
@@ -229,6 +230,18 @@ Object* NearestFirstAid(Vec2 from) {
     return nearest;
 }
 
+/// The nearest box of cartridges that a player can reach.
+Object* NearestAmmo(Vec2 from) {
+    Object* nearest = nullptr;
+    float best = INFINITY;
+    for (AmmoBox* box : World::FindAll<AmmoBox>()) {
+        const float distance = glm::distance(from, box->Owner().Position());
+        if (!box->Owner().IsActive() || distance >= best) continue;
+        if (IsReachable(from, box->Owner().Position())) best = distance, nearest = &box->Owner();
+    }
+    return nearest;
+}
+
 /// The nearest switch that a player can reach, of a door that is shut.
 Object* SwitchToOpen(Vec2 from) {
     Object* nearest = nullptr;
@@ -336,8 +349,10 @@ public:
         UseWhatIsOffered();
         const bool hurt = player.m_health.CurrValue() < kHurt * player.m_health.Value();
         const std::string_view tap = weapons ? ButtonToTap(player, *weapons, in_sight ? enemy : nullptr, hurt) : "";
-        if (Object* first_aid = hurt ? NearestFirstAid(me) : nullptr) {
-            Walk(Towards(me, *first_aid));
+        Object* supplies = hurt ? NearestFirstAid(me) : nullptr;
+        if (!supplies && weapons && IsDry(*weapons)) supplies = NearestAmmo(me);
+        if (supplies) {
+            Walk(Towards(me, *supplies));
         } else {
             Move(me, enemy, in_sight, distance, melee);
         }
@@ -433,6 +448,18 @@ private:
             if (worth > best_worth) best = slot, best_worth = worth;
         }
         return in_hand <= 0 || in_hand < kWorthSwitching * best_worth ? best : current;
+    }
+
+    /// Whether the slots hold firearms and none of them has a cartridge left, in its magazine or its reserve.
+    static bool IsDry(WeaponManager& weapons) {
+        bool armed = false;
+        for (int slot = 0; slot < Constants::MAX_WEAPONS; ++slot) {
+            const WeaponItem* weapon = weapons.GetWeaponItem(slot);
+            if (!weapon || weapon->IsMelee()) continue;
+            if (HasCartridges(weapons, slot)) return false;
+            armed = true;
+        }
+        return armed;
     }
 
     static bool IsWorthReloading(WeaponManager& weapons) {
