@@ -1,12 +1,15 @@
 #include <fmt/ranges.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "core/constants.h"
 #include "core/events.h"
+#include "core/player/player_stat.h"
 #include "drive/bot.h"
+#include "level/enemies/creature_stat.h"
 #include "platform/services/settings.h"
 #include "support/journey_test.h"
 
@@ -71,6 +74,48 @@ TEST_F(CampaignJourney, TheStartingLoadoutWinsTheArmouredLaboratoryAndTheCoinsAr
     PlayAsBot(m_driver, 120);
     EXPECT_EQ(World::SceneName(), "level_7");
     EXPECT_LT(Settings::GetInt("MONEY"), earned);
+}
+
+/// Whether an enemy that is up and about stands within reach of player one.
+bool IsInAFight() {
+    constexpr float kReach = 2.5f;
+    const Vec2 player = PlayerStat::GetPlayerStat_ONE()->Owner().Position();
+    return std::ranges::any_of(World::FindAll<CreatureStat>(), [&](const CreatureStat* enemy) {
+        return enemy->Owner().IsActive() && enemy->Owner().HasTag("Enemy") && !enemy->IsDead() &&
+               glm::distance(enemy->Owner().Position(), player) < kReach;
+    });
+}
+
+// The game has teeth: a player who lets go of the sticks once a zombie has reached him is eaten where he stands, even
+// in the first levels.
+TEST_F(CampaignJourney, APlayerWhoStandsStillInAFightDies) {
+    for (const std::string_view name : {"level_1", "level_2", "level_3"}) {
+        LoadScene(name);
+        for (int steps = 0; steps < 600 && !IsInAFight(); ++steps) PlayAsBot(m_driver, 0.2);
+        ASSERT_TRUE(IsInAFight()) << name;
+        ASSERT_FALSE(PlayerStat::GetPlayerStat_ONE()->IsDead()) << name;
+        EXPECT_TRUE(WaitUntil(60, [] { return PlayerStat::GetPlayerStat_ONE()->IsDead(); })) << name;
+    }
+}
+
+// Nor does the loadout that a new player starts with, never upgraded, take the last level without a continue.
+TEST_F(CampaignJourney, TheStartingLoadoutFallsInTheLastLevel) {
+    Settings::SetInt("progress_level", 12);
+    int kills = 0;
+    const Subscription killed = events::KILL.Listen([&](int) { ++kills; });
+    LoadScene("level_12");
+    PlayAsBot(m_driver, 900, false);
+    EXPECT_EQ(World::SceneName(), "level_12");
+    EXPECT_TRUE(PlayerStat::GetPlayerStat_ONE()->IsDead());
+    EXPECT_GT(kills, 5) << "he fought before he fell";
+
+    const BotTally& tally = LastBotTally();
+    EXPECT_EQ(tally.m_scene, "level_12");
+    EXPECT_FALSE(tally.m_left);
+    EXPECT_EQ(tally.m_deaths, 1);
+    EXPECT_EQ(tally.m_kills, kills);
+    EXPECT_GT(tally.m_seconds, 10);
+    EXPECT_GT(tally.m_walked, 10);
 }
 
 TEST_F(CampaignJourney, TwoPlayersOnOneScreenWinTheFirstLevelTogether) {

@@ -2,23 +2,28 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/constants.h"
+#include "core/events.h"
 #include "core/items/weapon_item.h"
 #include "core/player/player_stat.h"
 #include "core/weapons/weapon_manager.h"
 #include "drive/driver.h"
 #include "drive/paths.h"
 #include "drive/shopper.h"
+#include "level/buffs/buff_effect.h"
 #include "level/enemies/creature_stat.h"
 #include "level/enemies/special_armor.h"
 #include "level/flow/enemy_creator.h"
 #include "level/flow/target_level.h"
+#include "level/pickups/ammo_box.h"
 #include "level/pickups/money_bonus.h"
 #include "level/props/chests_weapon.h"
 #include "level/props/door.h"
@@ -49,6 +54,14 @@ constexpr std::array<std::string_view, 10> kButtonsToGoOn = {
     "PanelRateUs/ImageFade/ButtonBack",
     "PanelBoost/Panel/ButtonPlay",
     "Canvas/ButtonNext",
+};
+
+/// The buttons that take a continue, which a player who gives up leaves alone.
+constexpr std::array<std::string_view, 4> kButtonsToContinue = {
+    "PanelWatchAd/Panel/ButtonAd",
+    "PanelRespawnPlayerOne/Panel/ButtonRespawn",
+    "PanelRespawnPlayerTwo/Panel/ButtonRespawn",
+    "PanelGameOver/ImageFade/ButtonADRestartGame",
 };
 
 /// The way from the main menu into the campaign, alone: the consent panel that covers the rest, then the level
@@ -104,7 +117,8 @@ constexpr std::array<Hands, 2> kHands = {{
 const int kHolder = 0;
 constexpr VirtualInput::Holder kBotHolder = &kHolder;
 
-// Distances in world units: it fires from afar, closes in on what it can't see, and backs off from what comes near.
+// Distances in world units: it fires from afar, closes in on what it can't see, and backs off from what comes near
+// or comes in numbers.
 constexpr float kFiringRange = 8.5f;
 constexpr float kClosingRange = 5.5f;
 constexpr float kBackingOffRange = 2.6f;
@@ -114,7 +128,15 @@ constexpr float kLookAhead = 1.2f;
 constexpr float kOfferReach = 20;
 constexpr float kMeleeReach = 1.6f;
 constexpr float kCrowdRadius = 6;
+constexpr float kFirstAidReach = 30;
 constexpr int kCrowdForSuperWeapon = 2;
+/// So many in sight and close is more than it sidesteps: it backs away, firing.
+constexpr int kCrowdToBackAwayFrom = 2;
+
+/// Below this share of his health a player goes for first aid, and fires his super weapon at whatever is near.
+constexpr float kHurt = 0.5f;
+/// The pickups that give health back.
+constexpr std::array<std::string_view, 2> kFirstAid = {"HealthPack", "BuffHealing"};
 
 /// A weapon that does less than this share of what another would is put away.
 constexpr float kWorthSwitching = 0.6f;
@@ -193,6 +215,33 @@ Object* NearestOffer(Vec2 from) {
     return nearest;
 }
 
+/// The nearest pickup that heals, in reach.
+Object* NearestFirstAid(Vec2 from) {
+    Object* nearest = nullptr;
+    float best = kFirstAidReach;
+    for (BuffEffect* pickup : World::FindAll<BuffEffect>()) {
+        const Object& owner = pickup->Owner();
+        const float distance = glm::distance(from, owner.Position());
+        if (!owner.IsActive() || distance >= best || std::ranges::find(kFirstAid, owner.Name()) == kFirstAid.end()) {
+            continue;
+        }
+        if (IsReachable(from, owner.Position())) best = distance, nearest = &pickup->Owner();
+    }
+    return nearest;
+}
+
+/// The nearest box of cartridges that a player can reach.
+Object* NearestAmmo(Vec2 from) {
+    Object* nearest = nullptr;
+    float best = INFINITY;
+    for (AmmoBox* box : World::FindAll<AmmoBox>()) {
+        const float distance = glm::distance(from, box->Owner().Position());
+        if (!box->Owner().IsActive() || distance >= best) continue;
+        if (IsReachable(from, box->Owner().Position())) best = distance, nearest = &box->Owner();
+    }
+    return nearest;
+}
+
 /// The nearest switch that a player can reach, of a door that is shut.
 Object* SwitchToOpen(Vec2 from) {
     Object* nearest = nullptr;
@@ -267,8 +316,9 @@ std::string LevelToChoose() {
 }
 
 /// The first button that takes the player on: out of a panel, through the comic and the shop, into a level.
-std::string ButtonToGoOn() {
+std::string ButtonToGoOn(bool continues) {
     for (const std::string_view button : kButtonsToGoOn) {
+        if (!continues && std::ranges::find(kButtonsToContinue, button) != kButtonsToContinue.end()) continue;
         if (IsReady(button)) return std::string(button);
     }
     if (IsReady(kMenuButtons[0])) return std::string(kMenuButtons[0]);
@@ -297,8 +347,15 @@ public:
         Aim(in_sight && distance < (melee ? kMeleeReach : kFiringRange) ? Normalized(aim_point - me - Vec2{0, 1})
                                                                         : Vec2{});
         UseWhatIsOffered();
-        const std::string_view tap = weapons ? ButtonToTap(player, *weapons, in_sight ? enemy : nullptr) : "";
-        Move(me, enemy, in_sight, distance, melee);
+        const bool hurt = player.m_health.CurrValue() < kHurt * player.m_health.Value();
+        const std::string_view tap = weapons ? ButtonToTap(player, *weapons, in_sight ? enemy : nullptr, hurt) : "";
+        Object* supplies = hurt ? NearestFirstAid(me) : nullptr;
+        if (!supplies && weapons && IsDry(*weapons)) supplies = NearestAmmo(me);
+        if (supplies) {
+            Walk(Towards(me, *supplies));
+        } else {
+            Move(me, enemy, in_sight, distance, melee);
+        }
         return tap;
     }
 
@@ -311,8 +368,12 @@ public:
 
 private:
     void Move(Vec2 me, Object* enemy, bool in_sight, float distance, bool melee) {
-        if (enemy && in_sight && !melee && distance < kBackingOffRange) return Walk(AwayFrom(me, enemy->Position()));
-        if (enemy && in_sight && !melee && distance < kClosingRange) return Walk(Sidestep(me, enemy->Position()));
+        if (enemy && in_sight && !melee) {
+            if (distance < kBackingOffRange || EnemiesAround(me, kClosingRange) >= kCrowdToBackAwayFrom) {
+                return Walk(AwayFrom(me, enemy->Position()));
+            }
+            if (distance < kClosingRange) return Walk(Sidestep(me, enemy->Position()));
+        }
         if (m_frame - m_choice_frame >= kFramesBetweenPaths || !m_goal) {
             m_goal = ChooseGoal(me, enemy, in_sight);
             m_choice_frame = m_frame;
@@ -322,14 +383,15 @@ private:
 
     const Buttons& OwnButtons() const { return Constants::IS_TWO_PLAYER ? m_hands.m_sharing : m_hands.m_alone; }
 
-    /// The super weapon into a crowd or at a boss, another weapon when this one does little or has run dry, and a
-    /// fresh magazine in a lull; one tap at a time, as a thumb would.
-    std::string_view ButtonToTap(const PlayerStat& player, WeaponManager& weapons, Object* target) {
+    /// The super weapon into a crowd, at a boss or when hard pressed, another weapon when this one does little or has
+    /// run dry, and a fresh magazine in a lull; one tap at a time, as a thumb would.
+    std::string_view ButtonToTap(const PlayerStat& player, WeaponManager& weapons, Object* target, bool hurt) {
         if (m_frame - m_own_tap_frame < kFramesBetweenOwnTaps) return "";
         const Buttons& buttons = OwnButtons();
         std::string_view tap;
         if (target && IsSuperWeaponReady(buttons) &&
-            (IsBoss(*target) || EnemiesAround(player.Owner().Position(), kCrowdRadius) >= kCrowdForSuperWeapon)) {
+            (IsBoss(*target) ||
+             EnemiesAround(player.Owner().Position(), kCrowdRadius) >= (hurt ? 1 : kCrowdForSuperWeapon))) {
             tap = buttons.m_super_weapon;
         } else if (BestSlot(weapons, target) != weapons.GetCurrSlot()) {
             tap = buttons.m_weapons_change;
@@ -362,13 +424,17 @@ private:
         return Loaded(weapons, *weapon) + (reserve ? reserve->CurrValue() : 0) >= 1;
     }
 
-    /// What the slot's weapon does to the target in a second; a knife counts only when nothing else can fire.
+    /// What the slot's weapon does to the target in a second, reloads included; a hit counts no more than the
+    /// target can take, and a knife only when nothing else can fire.
     static float Worth(WeaponManager& weapons, int slot, Object* target) {
         WeaponItem* weapon = weapons.GetWeaponItem(slot);
         if (!weapon || !HasCartridges(weapons, slot)) return 0;
-        const float per_hit = DamagePerHit(*weapon, target ? StatOf(*target) : nullptr);
+        const CreatureStat* stat = target ? StatOf(*target) : nullptr;
+        float per_hit = DamagePerHit(*weapon, stat);
+        if (stat) per_hit = std::min(per_hit, stat->m_health.Value());
         if (weapon->IsMelee()) return per_hit * 1e-3f;
-        return per_hit / std::max(weapon->GetFireRate(), 0.05f);
+        const auto clip = static_cast<float>(std::max(weapon->GetClipSize(), 1));
+        return per_hit * clip / (clip * std::max(weapon->GetFireRate(), 0.05f) + weapon->GetReloadSpeed());
     }
 
     /// The slot to hold: the one in hand unless another does much more, or it has run dry.
@@ -382,6 +448,18 @@ private:
             if (worth > best_worth) best = slot, best_worth = worth;
         }
         return in_hand <= 0 || in_hand < kWorthSwitching * best_worth ? best : current;
+    }
+
+    /// Whether the slots hold firearms and none of them has a cartridge left, in its magazine or its reserve.
+    static bool IsDry(WeaponManager& weapons) {
+        bool armed = false;
+        for (int slot = 0; slot < Constants::MAX_WEAPONS; ++slot) {
+            const WeaponItem* weapon = weapons.GetWeaponItem(slot);
+            if (!weapon || weapon->IsMelee()) continue;
+            if (HasCartridges(weapons, slot)) return false;
+            armed = true;
+        }
+        return armed;
     }
 
     static bool IsWorthReloading(WeaponManager& weapons) {
@@ -477,18 +555,50 @@ private:
     float m_side = 1;
 };
 
+BotTally g_tally;
+int g_tally_scene = -1;
+
+/// Counts what happens in the scene for as long as it lives.
+class Counting {
+public:
+    Counting() {
+        if (g_tally_scene != World::SceneCount()) {
+            g_tally = {.m_scene = World::SceneName(), .m_wallet_in = Settings::GetInt(Constants::MONEY)};
+            g_tally_scene = World::SceneCount();
+        }
+        m_start = Time::Now();
+    }
+    ~Counting() {
+        g_tally.m_seconds += Time::Now() - m_start;
+        g_tally.m_left = World::SceneCount() != g_tally_scene;
+        g_tally.m_wallet_out = Settings::GetInt(Constants::MONEY);
+    }
+    Counting(const Counting&) = delete;
+    Counting& operator=(const Counting&) = delete;
+
+private:
+    double m_start = 0;
+    Subscription m_died = events::DestroyPlayer.Listen([](Constants::TypePlayer) { ++g_tally.m_deaths; });
+    Subscription m_killed = events::KILL.Listen([](int) { ++g_tally.m_kills; });
+    Subscription m_picked = events::CHMONEY.Listen([](int coins) { g_tally.m_coins += coins; });
+};
+
 }  // namespace
 
-void PlayAsBot(Driver& driver, double seconds) {
+const BotTally& LastBotTally() { return g_tally; }
+
+void PlayAsBot(Driver& driver, double seconds, bool continues) {
     const int scene = World::SceneCount();
+    const Counting counting;
     if (World::SceneName() == kShop) ShopAsBot(driver);
     std::array<Pilot, 2> pilots{Pilot(kHands[0]), Pilot(kHands[1])};
     int frames_since_tap = kFramesBetweenTaps;
+    std::optional<Vec2> last_position;
 
     for (long left = std::lround(seconds / Driver::kFrame); left > 0 && World::SceneCount() == scene; --left) {
         const bool watching = IsActiveAt(kVideoPlaying);
         if (++frames_since_tap >= kFramesBetweenTaps && !watching) {
-            if (const std::string button = ButtonToGoOn(); !button.empty()) {
+            if (const std::string button = ButtonToGoOn(continues); !button.empty()) {
                 driver.Tap(button);
                 frames_since_tap = 0;
             }
@@ -496,15 +606,23 @@ void PlayAsBot(Driver& driver, double seconds) {
         const std::array<const PlayerStat*, 2> players{PlayerStat::GetPlayerStat_ONE(),
                                                        PlayerStat::GetPlayerStat_TWO()};
         const std::array<WeaponManager*, 2> weapons{WeaponManager::GetWeaponMG_ONE(), WeaponManager::GetWeaponMG_TWO()};
+        if (players[0]) {
+            const Vec2 position = players[0]->Owner().Position();
+            if (last_position) g_tally.m_walked += glm::distance(*last_position, position);
+            last_position = position;
+        }
         std::string_view hud_tap;
+        bool anyone_standing = false;
         for (std::size_t i = 0; i < players.size(); ++i) {
             if (players[i] && !players[i]->IsDead()) {
+                anyone_standing = true;
                 const std::string_view wanted = pilots[i].Steer(*players[i], weapons[i]);
                 if (hud_tap.empty()) hud_tap = wanted;
             } else {
                 pilots[i].LetGo();
             }
         }
+        if (!continues && !anyone_standing && players[0]) break;
         if (!hud_tap.empty() && frames_since_tap > 0 && !watching && Time::Scale() > 0) {
             driver.Tap(hud_tap);
         } else if (frames_since_tap > 0) {

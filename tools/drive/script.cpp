@@ -45,6 +45,15 @@ std::string PositionText(Line& line) {
     return FormatNumber(position.x, "0.00") + " " + FormatNumber(position.y, "0.00");
 }
 
+/// The scene that the bot played last: its name, game seconds, the players' deaths, the kills, the coins picked up,
+/// the stored coins before and after, and how far player one walked.
+std::string PlayedText(Line&) {
+    const BotTally& tally = LastBotTally();
+    return fmt::format("{} seconds {:.0f} deaths {} kills {} coins {} wallet {} {} walked {:.0f}{}", tally.m_scene,
+                       tally.m_seconds, tally.m_deaths, tally.m_kills, tally.m_coins, tally.m_wallet_in,
+                       tally.m_wallet_out, tally.m_walked, tally.m_left ? "" : " playing");
+}
+
 /// What `print` can be asked.
 const Table<std::string (*)(Line&)> kQuestions{
     {"scene", [](Line&) { return World::SceneName(); }},
@@ -56,6 +65,7 @@ const Table<std::string (*)(Line&)> kQuestions{
     {"position", PositionText},
     {"count", [](Line& line) { return std::to_string(CountObjects(line.Name())); }},
     {"connections", [](Line&) { return std::to_string(CountConnections()); }},
+    {"played", PlayedText},
 };
 
 /// What `until` can wait for.
