@@ -50,9 +50,10 @@ void PanelGDPR::OnCreate() {
 }
 
 void PanelGDPR::Answer(bool is_declined) {
-    // Saved with the next save that the game makes anyway.
+    // Kept at once: a player who closes the game next must not be asked again, nor have his answer forgotten.
     Settings::SetInt(kAnswered, 1);
     Settings::SetInt(kDeclined, is_declined ? 1 : 0);
+    Settings::Save();
     if (m_panel->IsSwitchedOn()) HidePanel();
 }
 

@@ -25,7 +25,6 @@ public:
 
     StateGame State() const { return m_state_game; }
     int Score() const { return m_curr_score; }
-    int Lives() const { return m_curr_life; }
 
 private:
     void OnCreate() override;

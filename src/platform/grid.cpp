@@ -14,7 +14,7 @@ std::vector<CellBlock> MergeCells(Grid<int> cells, int longest_side) {
         Cell end = first + 1;
         while (end.x - first.x < longest_side && matches({{end.x, first.y}, {end.x + 1, end.y}})) ++end.x;
         while (end.y - first.y < longest_side && matches({{first.x, end.y}, {end.x, end.y + 1}})) ++end.y;
-        blocks.emplace_back(first, end).ForEach([&](Cell cell) { cells[cell] = 0; });
+        blocks.emplace_back(CellBlock{first, end}).ForEach([&](Cell cell) { cells[cell] = 0; });
     });
     return blocks;
 }

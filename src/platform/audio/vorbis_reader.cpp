@@ -21,7 +21,7 @@ std::span<std::int16_t> VorbisReader::Read(std::span<std::int16_t> samples, bool
         if (rewound) stb_vorbis_seek_start(m_file.get());
         const int frames = stb_vorbis_get_samples_short_interleaved(m_file.get(), kChannels, &samples[filled],
                                                                     static_cast<int>(samples.size() - filled));
-        filled += frames * kChannels;
+        filled += static_cast<std::size_t>(frames) * kChannels;
         if (!loop || (rewound && frames == 0)) break;
     }
     return samples.first(filled);

@@ -44,7 +44,7 @@ const Region& Atlas::OfLetter(char32_t letter, int pixel_size, int outline) {
 const Region& Atlas::White() {
     if (const auto found = m_regions.find(kWhiteKey); found != m_regions.end()) return found->second;
     constexpr int kSide = 1 + 2 * kPictureBorder;
-    return Add(kWhiteKey, {kSide, kSide}, std::vector<std::uint32_t>(kSide * kSide, ~0U));
+    return Add(kWhiteKey, {kSide, kSide}, std::vector<std::uint32_t>(std::size_t{kSide} * kSide, ~0U));
 }
 
 const Region& Atlas::Falloff() {

@@ -24,7 +24,6 @@ public:
     float Aspect() const;
 
     Color Background() const { return m_background; }
-    void SetBackground(Color color) { m_background = color; }
 
     /// The pose whose (-1, -1) to (1, 1) is what is seen in this frame.
     Pose View() const;

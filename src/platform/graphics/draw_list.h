@@ -19,7 +19,8 @@ public:
         std::uint32_t m_arrival;
         const Drawable* m_drawable;
 
-        auto operator<=>(const Entry&) const = default;
+        // clang-tidy 14 takes a defaulted comparison of pointers for a comparison with a literal 0.
+        auto operator<=>(const Entry&) const = default;  // NOLINT(modernize-use-nullptr)
     };
 
     /// Good until the next call.

@@ -8,8 +8,6 @@ class Painter;
 /// A pool of light on floors and walls. It shows only where an `AmbientLight` has made them dark.
 class Light : public Listed<Light>, public Tinted {
 public:
-    float Radius() const { return m_radius; }
-    void SetRadius(float radius) { m_radius = radius; }
     float Intensity() const { return m_intensity; }
     void SetIntensity(float intensity) { m_intensity = intensity; }
 

@@ -1,5 +1,7 @@
 #include "platform/graphics/painter.h"
 
+#include <cmath>
+
 #include "platform/graphics/atlas.h"
 #include "platform/graphics/batch.h"
 #include "platform/graphics/picture.h"
@@ -10,7 +12,7 @@ namespace {
 /// With premultiplied colours, light that covers nothing is simply added, so both blends share a batch.
 std::array<std::uint8_t, 4> Premultiplied(Color color, float cover) {
     const auto byte = [&](float channel) {
-        return static_cast<std::uint8_t>(Clamp01(channel) * Clamp01(color.a) * 255 + 0.5f);
+        return static_cast<std::uint8_t>(std::lround(Clamp01(channel) * Clamp01(color.a) * 255));
     };
     return {byte(color.r), byte(color.g), byte(color.b), byte(cover)};
 }

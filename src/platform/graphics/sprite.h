@@ -8,7 +8,6 @@ public:
     const Picture* Image() const { return m_image; }
     void SetImage(const Picture* image) { m_image = image; }
 
-    bool FlipX() const { return m_flip_x; }
     void SetFlipX(bool flip) { m_flip_x = flip; }
 
     Rect Bounds() const override;

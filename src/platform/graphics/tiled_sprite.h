@@ -8,7 +8,6 @@ public:
     void SetSize(Vec2 size) { m_size = size; }
 
     /// In widths and heights of the picture. As it grows, the pattern moves left and down.
-    Vec2 Offset() const { return m_offset; }
     void SetOffset(Vec2 offset) { m_offset = offset; }
 
     Rect Bounds() const override;

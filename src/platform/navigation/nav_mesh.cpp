@@ -17,7 +17,7 @@ constexpr float kArmsLength = 1;
 Vec2 CentreOf(const dtMeshTile& tile, const dtPoly& polygon) {
     Vec2 sum{};
     for (const unsigned short corner : std::span(polygon.verts, polygon.vertCount)) {
-        sum += FromDetour(&tile.verts[corner * 3]);
+        sum += FromDetour(&tile.verts[static_cast<std::size_t>(corner) * 3]);
     }
     return sum / static_cast<float>(polygon.vertCount);
 }

@@ -33,13 +33,14 @@ Path Navigation::FindPath(Vec2 from, Vec2 to, float radius) {
     const std::span<const dtPolyRef> way = mesh->FindWay(start, goal);
     if (way.empty()) return path;
 
-    std::array<float, NavMesh::kLongestWay * 3> corners;
+    std::array<float, std::size_t{NavMesh::kLongestWay} * 3> corners;
     int count = 0;
     mesh->Query()->findStraightPath(ToDetour(start.m_point).data(), ToDetour(mesh->EndOf(way, goal)).data(), way.data(),
                                     static_cast<int>(way.size()), corners.data(), nullptr, nullptr, &count,
                                     NavMesh::kLongestWay);
     // The first is the start itself, unless it is the only one.
-    for (int i = count > 1 ? 1 : 0; i < count; ++i) path.m_corners.push_back(FromDetour(&corners[i * 3]));
+    for (int i = count > 1 ? 1 : 0; i < count; ++i)
+        path.m_corners.push_back(FromDetour(&corners[static_cast<std::size_t>(i) * 3]));
     return path;
 }
 

@@ -54,21 +54,21 @@ Route::Leg Route::NextLeg(NavMesh& mesh, Vec2 destination, bool is_my_turn) {
 
     // Detour counts the walker's own place among the corners, before it drops it.
     constexpr int kCorners = 4;
-    std::array<float, kCorners * 3> corners;
+    std::array<float, std::size_t{kCorners} * 3> corners;
     std::array<unsigned char, kCorners> flags;
     std::array<dtPolyRef, kCorners> polygons;
     const int count =
         m_corridor.findCorners(corners.data(), flags.data(), polygons.data(), kCorners, mesh.Query(), mesh.Filter());
     if (count == 0) return {};
+    const auto corner = [&](int index) { return &corners[static_cast<std::size_t>(index) * 3]; };
     if (count > 1) {
-        const float* after_next = &corners[3];
-        m_corridor.optimizePathVisibility(after_next, Distance(Here().m_point, FromDetour(after_next)), mesh.Query(),
+        m_corridor.optimizePathVisibility(corner(1), Distance(Here().m_point, FromDetour(corner(1))), mesh.Query(),
                                           mesh.Filter());
     }
     // Nobody steps exactly on a corner: one who waited for that would shuffle to and fro across it.
     int next = 0;
-    while (next + 1 < count && Distance(FromDetour(&corners[next * 3]), Here().m_point) < kTolerance) ++next;
-    return {FromDetour(&corners[next * 3]) - Here().m_point, next + 1 == count};
+    while (next + 1 < count && Distance(FromDetour(corner(next)), Here().m_point) < kTolerance) ++next;
+    return {FromDetour(corner(next)) - Here().m_point, next + 1 == count};
 }
 
 // While a walker gets on towards a goal that stands still it keeps its way, or it could dither between two.

@@ -22,7 +22,7 @@ void CollectSceneObjects(Object& object, const std::string& path,
                          std::vector<std::pair<NetIdentity*, std::string>>& found) {
     for (const auto& child : object.Children()) {
         const std::string step = ScenePath::Step(object, *child);
-        const std::string child_path = path.empty() ? step : path + "/" + step;
+        const std::string child_path = path.empty() ? step : fmt::format("{}/{}", path, step);
         if (auto* identity = child->Get<NetIdentity>()) found.emplace_back(identity, child_path);
         CollectSceneObjects(*child, child_path, found);
     }
@@ -170,7 +170,7 @@ Object* NetServer::Find(std::uint32_t net_id) const {
 NetConnection& NetServer::ConnectLocal(NetClient& client) {
     m_local_client = &client;
     auto connection = std::make_unique<NetConnection>(0, 0, true);
-    NetConnection& local = *m_connections.insert(m_connections.begin(), std::move(connection))->get();
+    NetConnection& local = **m_connections.insert(m_connections.begin(), std::move(connection));
     OnConnect.Raise(local);
     return local;
 }

@@ -16,7 +16,7 @@ namespace {
 
 constexpr std::size_t kChannels = 2;
 /// ENet gives up on reassembling anything bigger, so a peer can't make us hold more than this for it.
-constexpr std::size_t kLongestReassembly = 1024 * 1024;
+constexpr std::size_t kLongestReassembly = std::size_t{1024} * 1024;
 constexpr std::uint32_t kTimeoutLimit = 32;
 constexpr std::uint32_t kTimeoutMinimum = 2000;
 
@@ -64,7 +64,8 @@ struct Transport::Impl {
 
     PeerId Adopt(ENetPeer* peer) {
         const PeerId id = m_next_id++;
-        peer->data = reinterpret_cast<void*>(static_cast<std::uintptr_t>(id));
+        // ENet keeps a pointer for us; it holds the number, and is never followed.
+        peer->data = reinterpret_cast<void*>(static_cast<std::uintptr_t>(id));  // NOLINT(performance-no-int-to-ptr)
         enet_peer_timeout(peer, kTimeoutLimit, kTimeoutMinimum, kSilenceLimit);
         m_peers[id] = peer;
         return id;

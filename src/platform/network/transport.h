@@ -31,7 +31,7 @@ public:
     static constexpr PeerId kHostPeer = 1;
 
     /// The biggest message that a peer may send, in bytes. Anything longer is a fault of the sender's.
-    static constexpr std::size_t kLongestMessage = 64 * 1024;
+    static constexpr std::size_t kLongestMessage = std::size_t{64} * 1024;
     /// How long a peer may be silent before it counts as gone, in milliseconds.
     static constexpr std::uint32_t kSilenceLimit = 5000;
 

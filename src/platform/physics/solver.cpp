@@ -16,7 +16,10 @@ constexpr float kLeastSize = 0.01f;
 /// Less than this is rounding, and no move by code.
 constexpr float kLeastMove = 1e-4f;
 
-Collider& ColliderOf(b2Fixture& fixture) { return *reinterpret_cast<Collider*>(fixture.GetUserData().pointer); }
+// Box2D keeps a fixture's user data as a number, which holds the collider's address.
+Collider& ColliderOf(b2Fixture& fixture) {
+    return *reinterpret_cast<Collider*>(fixture.GetUserData().pointer);  // NOLINT(performance-no-int-to-ptr)
+}
 
 b2PolygonShape PolygonOf(const Shape& box) {
     const Vec2 half_size = glm::max(box.m_half_size, kLeastSize);

@@ -20,6 +20,7 @@ std::pmr::memory_resource& FrameMemory() {
 
 }  // namespace
 
+// NOLINTNEXTLINE(misc-new-delete-overloads): the sized delete beside it frees the frame.
 void* Routine::promise_type::operator new(std::size_t size) { return FrameMemory().allocate(size); }
 void Routine::promise_type::operator delete(void* frame, std::size_t size) { FrameMemory().deallocate(frame, size); }
 

@@ -33,8 +33,9 @@ public:
 
     class promise_type {
     public:
-        /// Frames are recycled, since routines start with every shot.
-        static void* operator new(std::size_t size);
+        /// Frames are recycled, since routines start with every shot. A frame is freed by the sized delete below,
+        /// which is the one that a coroutine prefers.
+        static void* operator new(std::size_t size);  // NOLINT(misc-new-delete-overloads)
         static void operator delete(void* frame, std::size_t size);
 
         Routine get_return_object() { return Routine(Frame::from_promise(*this)); }

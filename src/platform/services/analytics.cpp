@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr std::size_t kMostBytes = 64 * 1024;
+constexpr std::size_t kMostBytes = std::size_t{64} * 1024;
 
 /// Keeps the whole lines that fit into half the limit, so that the next cut is a long way off.
 void DropOldest(std::string& lines) {

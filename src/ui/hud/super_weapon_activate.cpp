@@ -24,7 +24,8 @@ float SuperWeaponActivate::MaxDamageFor(int level, float set_size) {
     constexpr int kLastSized = 7;
     constexpr float kPointsPerPair = 2000;
     if (level < 0 || level > kLastSized) return set_size;
-    return static_cast<float>(level / 2 + 1) * kPointsPerPair;
+    const int pairs_below = level / 2;
+    return static_cast<float>(pairs_below + 1) * kPointsPerPair;
 }
 
 void SuperWeaponActivate::Describe(Fields& fields) {

@@ -8,12 +8,12 @@ void PanelSelectLanguage::ShowPanel(Callback<> callback) {
 void PanelSelectLanguage::OnCreate() {
     SlidingPanel::OnCreate();
     using enum SystemLanguage;
-    for (const auto& [path, language] : {std::pair{"Panel/ButtonRus", Russian},
-                                         {"Panel/ButtonEn", English},
-                                         {"Panel/ButtonGer", German},
-                                         {"Panel/ButtonSp", Spanish},
-                                         {"Panel/ButtonPort", Portuguese}}) {
-        OnClick(path, [this, language] { Choose(language); });
+    for (const auto& button : {std::pair{"Panel/ButtonRus", Russian},
+                               {"Panel/ButtonEn", English},
+                               {"Panel/ButtonGer", German},
+                               {"Panel/ButtonSp", Spanish},
+                               {"Panel/ButtonPort", Portuguese}}) {
+        OnClick(button.first, [this, language = button.second] { Choose(language); });
     }
     OnClick("Panel/ButtonBack", [this] {
         if (isActivePanel()) HidePanel();

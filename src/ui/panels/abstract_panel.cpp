@@ -5,7 +5,8 @@
 #include "platform/widgets/text.h"
 #include "ui/panels/blends.h"
 
-void AbstractPanel::ShowPanel(Callback<> /*callback*/) {
+// The panels that keep the callback take it by value, as their routines must.
+void AbstractPanel::ShowPanel(Callback<> /*callback*/) {  // NOLINT(performance-unnecessary-value-param)
     m_holds_time = m_manner.m_stops_time;
     if (m_holds_time) Time::SetScale(0);
     StopRoutines();

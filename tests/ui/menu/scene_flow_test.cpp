@@ -82,6 +82,7 @@ TEST_F(SceneFlow, TheConsentQuestionComesBackUntilItIsAnswered) {
     Tap("PanelGDPR/Panel/ButtonNo");
     EXPECT_EQ(Settings::FindInt("result_gdpr"), 1);
     EXPECT_EQ(Settings::FindInt("result_gdpr_sdk"), 1);
+    EXPECT_NE(StoredFile().find("result_gdpr_sdk"), std::string::npos) << "saved at once";
     Wait(0.6);
     EXPECT_FALSE(IsActiveAt("PanelGDPR/Panel"));
     EXPECT_FALSE(IsActiveAt("PanelGDPR/Fade"));
