@@ -43,9 +43,10 @@ until 10 connections 1
 };
 
 // The guest walks from the start down into the corridor and along it to the corridor's switch, waking the sleepers
-// on his way, and opens the door to the boiler room.
+// on his way, and opens the door to the boiler room. The host looks a moment after the guest, which is long enough
+// for the door's news to arrive and too short for a fight to change the counts.
 TEST_F(NetLevelOverNetwork, BothDevicesSeeTheSameEnemiesMinesBarrelsAndTheDoorThatTheGuestOpens) {
-    DriveProcess host(Host("net_level_1") + R"(wait 16
+    DriveProcess host(Host("net_level_1") + R"(wait 13.5
 print count NetEnemyStat
 print count NetMine
 print count NetBarrelExplosion
@@ -83,17 +84,18 @@ wait 4
     EXPECT_GT(std::stoi(after), 0) << "the players have woken some of the staff";
 }
 
-// The host finishes off the only enemy; its objective finds the level empty 20 s after the host began, and wins it
-// for both devices, which say so, store their progress and go on to the shop without a lost connection.
+// The host finishes off the only enemy once the guest has had time to see it arrive; its objective finds the level
+// empty 20 s after the host began, and wins it for both devices, which say so, store their progress and go on to the
+// shop without a lost connection.
 TEST_F(NetLevelOverNetwork, TheHostsWinEndsTheLevelOnBothDevices) {
-    DriveProcess host(Host("net_skirmish_1") + R"(wait 1
+    DriveProcess host(Host("net_skirmish_1") + R"(wait 3
 print count NetEnemyStat
 hurt @NetEnemyStat 1000
 until 30 scene SelectCharacter
 print setting progress_multi
 )",
                       Settings("STAN"));
-    DriveProcess guest(Join("net_skirmish_1") + R"(wait 1
+    DriveProcess guest(Join("net_skirmish_1") + R"(until 3 active @NetEnemyStat
 print count NetEnemyStat
 wait 20
 print text Canvas/TextBrifing
