@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "platform/files.h"
@@ -22,11 +23,21 @@ protected:
 
     Result Run(const std::string& program, const std::string& arguments, const std::string& input = "") {
         m_streams.Write("in", input);
-        const std::string command = fmt::format("cd '{}' && env -i HOME='{}' '{}/{}' {} <in >out 2>err",
-                                                m_streams.Path(), m_home.Path(), ProgramFolder(), program, arguments);
+        const std::string command =
+            fmt::format("cd '{}' && env -i HOME='{}'{} '{}/{}' {} <in >out 2>err", m_streams.Path(), m_home.Path(),
+                        SanitizerSettings(), ProgramFolder(), program, arguments);
         const int status = std::system(command.c_str());
         return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(m_streams.Path() + "/out").value(),
                 ReadFile(m_streams.Path() + "/err").value()};
+    }
+
+    /// The sanitizers' settings, which a build with them needs even in an empty environment.
+    static std::string SanitizerSettings() {
+        std::string settings;
+        for (const char* name : {"LD_PRELOAD", "ASAN_OPTIONS", "UBSAN_OPTIONS"}) {
+            if (const char* value = std::getenv(name)) settings += fmt::format(" {}='{}'", name, value);
+        }
+        return settings;
     }
 
     TemporaryFolder m_home;

@@ -103,6 +103,7 @@ private:
 
     void NewScreen() {
         m_screen = ScreenName();
+        m_scene = World::SceneCount();
         m_screens.insert(m_screen);
         m_on_screen = 0;
         m_patience = std::uniform_real_distribution<double>(kLeastPatience, kMostPatience)(m_chance);
@@ -138,10 +139,12 @@ private:
 
     void Step() {
         const int roll = Between(0, 99);
+        // The back key is the way out of a screen that shows no button for it, such as a level for two.
+        if (IsLeaving() && roll < 15) return Strike(Key::Escape);
         if (roll < (IsLeaving() ? 70 : 40)) return TapAControl();
         if (roll < 55) return TapAnywhere();
         if (roll < 75) return PushAStick();
-        if (roll < 85) return StrikeAKey();
+        if (roll < 85) return Strike(m_keys[Between(0, static_cast<int>(m_keys.size()) - 1)]);
         if (roll < 95) return GoUseSomething();
         Frames(Between(6, 120));
     }
@@ -186,7 +189,7 @@ private:
     void PushAStick() {
         std::vector<Control*> sticks = InReach();
         std::erase_if(sticks, [](const Control* control) { return !dynamic_cast<const Stick*>(control); });
-        if (sticks.empty()) return StrikeAKey();
+        if (sticks.empty()) return TapAnywhere();
         const Placement placement = *Placement::Of(sticks[Between(0, static_cast<int>(sticks.size()) - 1)]->Owner());
         const Vec2 middle = placement.Middle();
         const float reach = std::max(placement.Bounds().Size().x, 1.0f);
@@ -201,8 +204,7 @@ private:
         Frames(1);
     }
 
-    void StrikeAKey() {
-        const Key key = m_keys[Between(0, static_cast<int>(m_keys.size()) - 1)];
+    void Strike(Key key) {
         Input::Post(KeyEvent{key, true});
         Frames(Between(1, 40));
         Input::Post(KeyEvent{key, false});
@@ -247,12 +249,13 @@ private:
     void Check() {
         const int coins = Settings::GetInt(Constants::MONEY, 0);
         if (coins < 0) throw ScriptError(fmt::format("the wallet holds {} coins on {}", coins, ScreenName()));
-        if (ScreenName() != m_screen) return NewScreen();
+        if (ScreenName() != m_screen || World::SceneCount() != m_scene) return NewScreen();
         if (m_on_screen < m_patience + kNoWayOut) return;
 
         std::vector<std::string> names;
         for (const Control* control : InReach()) names.push_back(control->Owner().Name());
-        throw ScriptError(fmt::format("no way out of {} in {:.0f} s; within reach: {}", m_screen, m_on_screen,
+        throw ScriptError(fmt::format("no way out of {} in {:.0f} s, {:.0f} s into the play; within reach: {}",
+                                      m_screen, m_on_screen, m_frames * Driver::kFrame,
                                       names.empty() ? "nothing" : fmt::format("{}", fmt::join(names, ", "))));
     }
 
@@ -262,6 +265,7 @@ private:
     std::mt19937 m_chance;
     std::vector<Key> m_keys;
     std::string m_screen;
+    int m_scene = 0;
     std::set<std::string> m_screens;
     double m_on_screen = 0;
     double m_patience = 0;
