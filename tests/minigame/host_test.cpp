@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "core/events.h"
 #include "minigame/arcade_test.h"
 #include "minigame/mini_games_astro.h"

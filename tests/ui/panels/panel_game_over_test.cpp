@@ -1,5 +1,7 @@
 #include "ui/panels/panel_game_over.h"
 
+#include <fmt/core.h>
+
 #include "core/constants.h"
 #include "core/events.h"
 #include "core/player/player_stat.h"
