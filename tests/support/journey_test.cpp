@@ -1,5 +1,7 @@
 #include "support/journey_test.h"
 
+#include <fmt/core.h>
+
 #include <sstream>
 
 #include "drive/script.h"
@@ -10,6 +12,11 @@ std::string JourneyTest::Play(const std::string& script) {
     std::ostringstream output;
     RunScript(m_driver, input, output);
     return output.str();
+}
+
+void JourneyTest::StartLevel(std::string_view scene) {
+    Play(fmt::format("scene {}\nuntil 3 active PanelBoost/Panel\nwait 0.6\ntap PanelBoost/Panel/ButtonPlay\nwait 0.6",
+                     scene));
 }
 
 void JourneyTest::HoldKey(std::string_view key, bool down) { Input::Post(KeyEvent{FindKey(key).value(), down}); }

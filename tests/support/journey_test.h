@@ -10,6 +10,8 @@ class JourneyTest : public EngineTest {
 protected:
     /// Plays lines of a script and returns what they print.
     std::string Play(const std::string& script);
+    /// Loads a level and plays on past its mission panel, as a player does.
+    void StartLevel(std::string_view scene);
 
     void Tap(std::string_view path) { m_driver.Tap(path); }
     void Back() { m_driver.Strike(Key::Escape); }
