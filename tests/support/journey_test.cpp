@@ -6,6 +6,7 @@
 
 #include "drive/script.h"
 #include "platform/input/input.h"
+#include "platform/input/virtual_input.h"
 
 std::string JourneyTest::Play(const std::string& script) {
     std::istringstream input(script);
@@ -20,6 +21,13 @@ void JourneyTest::StartLevel(std::string_view scene) {
 }
 
 void JourneyTest::HoldKey(std::string_view key, bool down) { Input::Post(KeyEvent{FindKey(key).value(), down}); }
+
+void JourneyTest::PressActivate() {
+    VirtualInput::Press("Activate");
+    Frames(1);
+    VirtualInput::Release("Activate");
+    Frames(1);
+}
 
 bool JourneyTest::UntilActive(double seconds, std::string_view path, bool active) {
     return WaitUntil(seconds, [&] { return IsActiveAt(path) == active; });

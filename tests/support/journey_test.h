@@ -19,6 +19,8 @@ protected:
     void Strike(std::string_view key) { m_driver.Strike(FindKey(key).value()); }
     /// Takes effect in the next frame, and lasts until changed.
     static void HoldKey(std::string_view key, bool down = true);
+    /// The action button, down for a frame and up again.
+    void PressActivate();
 
     [[nodiscard]] bool UntilActive(double seconds, std::string_view path, bool active = true);
     [[nodiscard]] bool UntilScene(double seconds, std::string_view name);
