@@ -17,7 +17,9 @@ if(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
 
-# What nearly every file includes, compiled once.
+# What nearly every file includes, compiled once. Without it, a build shows the includes a file leans on and does
+# not name, and clang-tidy can read the compile database (clang does not read g++'s precompiled headers).
+option(GRAVESHIFT_PCH "Precompile the headers nearly every file includes" ON)
 set(common_headers <algorithm> <array> <bitset> <cmath> <coroutine> <functional> <map> <memory> <optional> <span>
     <string> <unordered_map> <variant> <vector> <fmt/core.h> <glm/common.hpp> <glm/geometric.hpp> <glm/vec2.hpp>)
 

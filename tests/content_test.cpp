@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include <set>
 
 #include "core/services/language_game.h"
@@ -72,20 +74,19 @@ TEST_F(Content, EveryLanguageHasEveryTextOfEnglishInLettersOfTheFont) {
 
     using enum SystemLanguage;
     for (const auto& [area, languages] : languages_of_area) {
-        const auto read = [&](std::string_view language) {
-            const std::string file = fmt::format("{}/{}.json", area, language);
+        const auto read = [](const std::string& file) {
             std::optional<Settings::Values> texts = Settings::Parse(Catalogue::ReadText(file).value_or(""));
             EXPECT_TRUE(texts) << file << " is no JSON object";
             return texts.value_or(Settings::Values{});
         };
-        const Settings::Values english = read(NameOf(English));
+        const Settings::Values english = read(fmt::format("{}/{}.json", area, NameOf(English)));
         for (const SystemLanguage language : {English, Russian, German, Spanish, Portuguese}) {
             const std::string file = fmt::format("{}/{}.json", area, NameOf(language));
             if (!languages.contains(std::string(NameOf(language)))) {
                 ADD_FAILURE() << file << " is missing";
                 continue;
             }
-            const Settings::Values texts = read(NameOf(language));
+            const Settings::Values texts = read(file);
             for (const auto& [key, text] : english) {
                 EXPECT_TRUE(texts.contains(key)) << file << " has no text for \"" << key << '"';
             }

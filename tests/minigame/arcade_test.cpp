@@ -2,7 +2,6 @@
 
 #include "drive/paths.h"
 #include "platform/input/input.h"
-#include "platform/input/virtual_input.h"
 
 namespace {
 
@@ -23,10 +22,8 @@ void ArcadeTest::EnterArcade() {
     Object& player = PlayerStat::GetPlayerStat_ONE()->Owner();
     player.SetPosition(ObjectAt("Arcade/Terminal").Position() + Vec2(0.4f, -0.6f));
     Wait(0.2);
-    VirtualInput::Press("Activate");
+    PressActivate();
     Frames(1);
-    VirtualInput::Release("Activate");
-    Frames(2);
     ASSERT_TRUE(MiniGame().IsActive());
 }
 

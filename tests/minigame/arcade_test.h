@@ -1,15 +1,14 @@
 #pragma once
 
-#include <deque>
-
 #include "core/events.h"
 #include "core/player/player_stat.h"
 #include "minigame/ast_manager.h"
 #include "minigame/ast_player_controller.h"
+#include "support/bus_listeners.h"
 #include "support/journey_test.h"
 
 /// The test level with the arcade cabinet: the player stands a few steps from it, and the mission panel is closed.
-class ArcadeTest : public JourneyTest {
+class ArcadeTest : public JourneyTest, protected BusListeners {
 protected:
     ~ArcadeTest() override { Constants::IS_TWO_PLAYER = false; }
 
@@ -30,17 +29,4 @@ protected:
     static void Press(Vec2 pixel);
     static void MoveFinger(Vec2 pixel);
     static void Lift(Vec2 pixel);
-
-    /// Counts an event from now on.
-    template <class... Args>
-    const int& Count(const BusEvent<Args...>& event) {
-        int& count = m_counts.emplace_back();
-        m_subscriptions.push_back(event.Listen([&count](Args...) { ++count; }));
-        return count;
-    }
-
-    std::vector<Subscription> m_subscriptions;
-
-private:
-    std::deque<int> m_counts;
 };

@@ -1,8 +1,9 @@
+#include <fmt/core.h>
+
 #include "core/events.h"
 #include "minigame/arcade_test.h"
 #include "minigame/mini_games_astro.h"
 #include "platform/audio/audio_source.h"
-#include "platform/input/virtual_input.h"
 #include "platform/resources/template.h"
 #include "platform/services/settings.h"
 
@@ -22,10 +23,8 @@ TEST_F(Host, TheActionButtonAtTheCabinetSwapsTheLevelForTheShooterAndTheExitBrin
     EXPECT_EQ(entries, 1);
     const float health = PlayerStat::GetPlayerStat_ONE()->m_health.CurrValue();
 
-    VirtualInput::Press("Activate");
+    PressActivate();
     Frames(1);
-    VirtualInput::Release("Activate");
-    Frames(2);
     EXPECT_TRUE(MiniGame().IsActive());
     EXPECT_EQ(Manager().State(), AstManager::StateGame::START);
     for (const char* level_part : {"Canvas/ButtonPause", "CameraOne"})

@@ -16,12 +16,13 @@ public:
         const std::vector<Threat> threats = Threats();
         Vec2 target = ship - m_middle;
         float least = std::numeric_limits<float>::max();
-        for (float x = -9; x <= -3; x += 1) {
-            for (float y = -5; y <= 5; y += 0.5f) {
+        for (int x = -9; x <= -3; ++x) {
+            for (int half = -10; half <= 10; ++half) {
+                const float y = half * 0.5f;
                 const float cost = CostOf({x, y}, ship - m_middle, threats);
                 if (cost < least) {
                     least = cost;
-                    target = {x, y};
+                    target = Vec2(x, y);
                 }
             }
         }
@@ -41,7 +42,7 @@ private:
     static constexpr float kFullDrag = 100;
     static constexpr float kShipRadius = 0.45f;
     static constexpr float kShipSpeed = 9;
-    static constexpr float kLookAhead = 1.2f;
+    static constexpr int kLookAheadTenths = 12;
     static constexpr float kSafeGap = 0.8f;
 
     std::vector<Threat> Threats() const {
@@ -66,7 +67,8 @@ private:
         float danger = 0;
         float targets = 0;
         for (const Threat& threat : threats) {
-            for (float ahead = 0; ahead <= kLookAhead; ahead += 0.1f) {
+            for (int tenth = 0; tenth <= kLookAheadTenths; ++tenth) {
+                const float ahead = tenth * 0.1f;
                 const Vec2 there = threat.m_position + threat.m_velocity * ahead;
                 const Vec2 here = glm::mix(ship, spot, std::min(1.0f, ahead / travel));
                 const float gap = Length(there - here) - threat.m_radius - kShipRadius;

@@ -1,5 +1,7 @@
 #include "net/level_manager_multiplayer.h"
 
+#include <fmt/core.h>
+
 #include "core/events.h"
 #include "net_level_test.h"
 #include "platform/files.h"

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "core/constants.h"
 #include "net/panel_join.h"
 #include "net/panel_network.h"

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "core/events.h"
 #include "core/weapons/straight_bullet.h"
 #include "drive/paths.h"

@@ -1,5 +1,7 @@
 #include "net/net_floor_test.h"
 
+#include <fmt/core.h>
+
 #include <stdexcept>
 
 #include "net/net_relay.h"

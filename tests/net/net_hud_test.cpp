@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "core/events.h"
 #include "core/stats/take_damage.h"
 #include "net_players_test.h"

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include <glm/geometric.hpp>
 
 #include "drive/paths.h"

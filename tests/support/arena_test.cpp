@@ -7,6 +7,13 @@ void ArenaTest::Enter() {
     Wait(1.1);
 }
 
+void ArenaTest::EnterWithMip350(int loaded, int reserve) {
+    StoreLoadout({"MIP350", "null", "Knife"});
+    Settings::SetInt("pl_1MIP350magazine", loaded);
+    Settings::SetInt("pl_1ammo_smg", reserve);
+    Enter();
+}
+
 void ArenaTest::StoreLoadout(const std::array<std::string_view, 3>& names) {
     const StoredLoadout stored(Constants::TypePlayer::PLAYERONE);
     for (int slot = 0; const std::string_view name : names) Settings::SetString(stored.NameKey(slot++), name);

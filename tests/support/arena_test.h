@@ -9,6 +9,9 @@ class ArenaTest : public JourneyTest {
 protected:
     /// Loads the scene, and waits until he can be hurt and has begun to look for targets.
     void Enter();
+    /// Enters with the MIP350 (30 to a magazine, 1.3 s to reload) loaded so far and so many rounds in reserve, then
+    /// bare hands, then the knife.
+    void EnterWithMip350(int loaded, int reserve);
     /// Stores player one's three slots.
     static void StoreLoadout(const std::array<std::string_view, 3>& names);
 

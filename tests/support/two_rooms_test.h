@@ -1,13 +1,12 @@
 #pragma once
 
-#include <deque>
-
 #include "core/events.h"
 #include "core/player/player_stat.h"
+#include "support/bus_listeners.h"
 #include "support/engine_test.h"
 
 /// A small level: the players stand in the west room at (12, 8), and a door at (21, 13.5) leads to the east one.
-class TwoRoomsTest : public EngineTest {
+class TwoRoomsTest : public EngineTest, protected BusListeners {
 protected:
     ~TwoRoomsTest() override { Constants::IS_TWO_PLAYER = false; }
 
@@ -25,17 +24,4 @@ protected:
     static Object& Spawn(std::string_view name, Vec2 position, bool attacks = false, int health = 0);
     static void Hurt(const Object& victim, const DamageBox& packet);
     static void Kill(const Object& victim) { Hurt(victim, {.m_damage = 1e6f}); }
-
-    /// Counts an event from now on.
-    template <class... Args>
-    const int& Count(const BusEvent<Args...>& event) {
-        int& count = m_counts.emplace_back();
-        m_subscriptions.push_back(event.Listen([&count](Args...) { ++count; }));
-        return count;
-    }
-
-    std::vector<Subscription> m_subscriptions;
-
-private:
-    std::deque<int> m_counts;
 };

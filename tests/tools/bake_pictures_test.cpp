@@ -23,7 +23,7 @@ protected:
     std::string Bake() {
         const int status =
             std::system(fmt::format("cd '{}' && '{}/bake' . baked 2>errors", m_folder.Path(), ProgramFolder()).c_str());
-        const std::string errors = ReadFile(m_folder.Path() + "/errors").value();
+        std::string errors = ReadFile(m_folder.Path() + "/errors").value();
         EXPECT_EQ(status == 0, errors.empty()) << errors;
         Restart();
         return errors;

@@ -1,5 +1,7 @@
 #include "core/services/language_manager.h"
 
+#include <fmt/core.h>
+
 #include "core/services/language_game.h"
 
 std::string LanguageManager::MenuText(std::string_view key, std::string_view def) {

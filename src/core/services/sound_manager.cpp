@@ -1,5 +1,7 @@
 #include "core/services/sound_manager.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <cmath>
 

@@ -1,5 +1,7 @@
 #include "level/flow/abstract_level_manager.h"
 
+#include <fmt/core.h>
+
 #include "ads/ads_manager.h"
 #include "ads/tarvo_analytics.h"
 #include "core/events.h"

@@ -1,5 +1,7 @@
 #include "level/flow/level_manager.h"
 
+#include <fmt/core.h>
+
 #include "ads/panel_boost.h"
 #include "ads/tarvo_analytics.h"
 #include "core/events.h"

@@ -1,5 +1,7 @@
 #include "ui/panels/panel_respawn_player.h"
 
+#include <fmt/core.h>
+
 #include "ads/ads_manager.h"
 #include "ads/video_offer.h"
 #include "core/events.h"

@@ -13,14 +13,6 @@ using Constants::TypeWeapon;
 
 class Inventory : public ArenaTest {
 protected:
-    /// Enters with the MIP350, whose magazine takes 30 and reloads in 1.3 s, then nothing, then the knife.
-    void EnterWith(int loaded, int reserve) {
-        StoreLoadout({"MIP350", "null", "Knife"});
-        Settings::SetInt("pl_1MIP350magazine", loaded);
-        Settings::SetInt("pl_1ammo_smg", reserve);
-        Enter();
-    }
-
     static std::string Ammo() { return Weapons().GetCurrAmmoText(); }
 };
 
@@ -40,7 +32,7 @@ TEST_F(Inventory, AReloadMovesWhatTheReserveHolds) {
         const char* after;
     };
     for (const Case c : {Case{5, 10, "15/0"}, {5, 40, "30/15"}, {5, 0, "5/0"}, {30, 700, "30/MAX"}}) {
-        EnterWith(c.loaded, c.reserve);
+        EnterWithMip350(c.loaded, c.reserve);
         Play("send Pl1Reload\n wait 1.2");
         EXPECT_EQ(Weapons().GetCurrMagazine()->CurrValue(), c.loaded);
         Wait(0.2);
@@ -52,7 +44,7 @@ TEST_F(Inventory, TheLastShotStartsOneReloadAndFiringGoesOnAfterIt) {
     std::vector<float> reloads;
     const Subscription listening =
         events::ReloadWeapons.Listen([&](float seconds, TypePlayer) { reloads.push_back(seconds); });
-    EnterWith(2, 100);
+    EnterWithMip350(2, 100);
     Play("button Shoot down\n wait 1");
     EXPECT_EQ(Ammo(), "0/100");
     EXPECT_TRUE(WaitUntil(1, [] { return Ammo() == "29/70"; }));
@@ -60,7 +52,7 @@ TEST_F(Inventory, TheLastShotStartsOneReloadAndFiringGoesOnAfterIt) {
 }
 
 TEST_F(Inventory, SwitchingCancelsAReloadAndTakesTheModifiersAlong) {
-    EnterWith(5, 40);
+    EnterWithMip350(5, 40);
     Play("send Pl1Reload\n wait 1\n send NextWeapons 1");
     EXPECT_TRUE(Weapons().IsReload()) << "that was for player two";
     Play("send NextWeapons 0");
@@ -75,7 +67,7 @@ TEST_F(Inventory, SwitchingCancelsAReloadAndTakesTheModifiersAlong) {
 }
 
 TEST_F(Inventory, AReloadCutShortBySwitchingThePlayerOffStillEnds) {
-    EnterWith(5, 40);
+    EnterWithMip350(5, 40);
     Play("send Pl1Reload\n wait 0.5");
     Player().SetActive(false);
     Wait(2);
@@ -86,7 +78,7 @@ TEST_F(Inventory, AReloadCutShortBySwitchingThePlayerOffStillEnds) {
 }
 
 TEST_F(Inventory, AnEmptyGunHitsLikeAFistAndAKnifeLikeItself) {
-    EnterWith(0, 0);
+    EnterWithMip350(0, 0);
     AddDummy({0.8f, 0});
     Play("button Shoot down\n wait 0.3");
     ASSERT_FALSE(m_hits.empty());
@@ -98,7 +90,7 @@ TEST_F(Inventory, AnEmptyGunHitsLikeAFistAndAKnifeLikeItself) {
 }
 
 TEST_F(Inventory, ShotsFallShortByUpToThreeTenthsAndSomeAreCritical) {
-    EnterWith(30, 650);
+    EnterWithMip350(30, 650);
     Stats().m_damage.SetBaseValue(100);
     AddDummy({2, 0});
     Play("button Shoot down\n wait 120");

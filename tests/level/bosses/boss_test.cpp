@@ -1,36 +1,25 @@
-#include <deque>
-
 #include "core/events.h"
 #include "core/player/player_stat.h"
 #include "core/weapons/shots.h"
 #include "level/bosses/boss_1_roar_zombie_activator.h"
 #include "level/bosses/boss_ai_1.h"
+#include "level/bosses/boss_arena_test.h"
 #include "level/bosses/simple_gun_boss.h"
 #include "level/enemies/ai_zombie.h"
 #include "level/enemies/enemy_stat.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/physics/collider.h"
 #include "platform/services/settings.h"
-#include "support/journey_test.h"
 
 namespace {
 
 using State = BossAI_1::BossState;
 
 /// The reactor's heart: the players stand in the antechamber, south of the doorway into the boss's hall.
-class BossFight : public JourneyTest {
+class BossFight : public BossArenaTest {
 protected:
-    void Enter() {
-        LoadScene("boss_arena");
-        Wait(2.5);
-        Tap("PanelBoost/Panel/ButtonPlay");
-        Wait(1);
-        // He is there to be aimed at, not to lose.
-        Player().m_health.SetBaseValue(1e9f);
-        Player().CurrAllValueToMax();
-    }
+    void Enter() { BossArenaTest::Enter("boss_arena"); }
 
-    static PlayerStat& Player() { return *PlayerStat::GetPlayerStat_ONE(); }
     static BossAI_1& Boss() { return *ObjectAt("Boss").Get<BossAI_1>(); }
     static EnemyStat& BossStat() { return *ObjectAt("Boss").Get<EnemyStat>(); }
     static Object& Roar() { return ObjectAt("Roar"); }
@@ -43,28 +32,7 @@ protected:
         ObjectAt("Boss").Get<TakeDamage>()->Damage({.m_damage = damage + armour});
     }
 
-    /// The states that the boss acts on from now on, until so many have come or the seconds have run out.
-    std::vector<State> NextStates(std::size_t count, double seconds) {
-        std::vector<State> states;
-        State last = Boss().State();
-        (void)WaitUntil(seconds, [&] {
-            if (Boss().State() != last && Boss().State() != State::IDLE) states.push_back(Boss().State());
-            last = Boss().State();
-            return states.size() >= count;
-        });
-        return states;
-    }
-
-    template <class... Args>
-    const int& Count(const BusEvent<Args...>& event) {
-        int& count = m_counts.emplace_back();
-        m_subscriptions.push_back(event.Listen([&count](Args...) { ++count; }));
-        return count;
-    }
-
     static constexpr int kSpawnPoints = 4;
-    std::deque<int> m_counts;
-    std::vector<Subscription> m_subscriptions;
 };
 
 TEST_F(BossFight, SleepsUntilAPlayerComesInAndThenGoesRoundItsWholeCycle) {
@@ -78,7 +46,7 @@ TEST_F(BossFight, SleepsUntilAPlayerComesInAndThenGoesRoundItsWholeCycle) {
                                    State::SHOOT_FOUR_ARM_ROTATE, State::SHOOT_RANDOM_EYE,      State::SHOOT_FOUR_ARM,
                                    State::SHOOT_SPIRAL_EYE,      State::SHOOT_FOUR_ARM_ROTATE, State::SHOOT_SECTOR_EYE,
                                    State::RANDOM_MOVE,           State::SHOOT_FOUR_ARM,        State::SHOOT_CIRCLE_EYE};
-    EXPECT_EQ(NextStates(cycle.size(), 180), cycle);
+    EXPECT_EQ(NextStates(cycle.size(), 180, Boss()), cycle);
     EXPECT_EQ(Boss().GetPhase(), BossAI_1::Phase::FIRST);
     EXPECT_FALSE(IsActiveAt("WakeZone")) << "it wakes the boss once";
 }
@@ -90,16 +58,16 @@ TEST_F(BossFight, RoarsForZombiesOnlyInItsSecondPhaseFirstAtOnceAndThenNotBefore
     m_subscriptions.push_back(events::Boss1Roar.Listen([&](float percent) { roared_at = percent; }));
     Boss().ActivateBoss();
     HurtBossTo(80);
-    const std::vector<State> healthy = NextStates(3, 60);
+    const std::vector<State> healthy = NextStates(3, 60, Boss());
     EXPECT_EQ(std::ranges::count(healthy, State::ROAR), 0);
     EXPECT_EQ(Boss().GetPhase(), BossAI_1::Phase::FIRST);
 
     HurtBossTo(70);
     EXPECT_EQ(Boss().GetPhase(), BossAI_1::Phase::SECOND);
-    ASSERT_EQ(NextStates(1, 20), std::vector{State::ROAR});
+    ASSERT_EQ(NextStates(1, 20, Boss()), std::vector{State::ROAR});
     ASSERT_TRUE(WaitUntil(3, [&] { return roars == 1; }));
     EXPECT_NEAR(roared_at, 70, 0.1f);
-    const std::vector<State> after_roar = NextStates(3, 40);
+    const std::vector<State> after_roar = NextStates(3, 40, Boss());
     ASSERT_FALSE(after_roar.empty());
     EXPECT_NE(after_roar.front(), State::ROAR);
     EXPECT_EQ(std::ranges::count(after_roar, State::ROAR), 0) << "not within 40 s of the last";

@@ -1,57 +1,24 @@
-#include <deque>
-
 #include "core/events.h"
 #include "core/player/player_stat.h"
+#include "level/bosses/boss_arena_test.h"
 #include "level/bosses/mini_boss_ai_scarab.h"
 #include "level/enemies/ai_attack_player.h"
 #include "level/enemies/enemy_stat.h"
 #include "platform/navigation/nav_agent.h"
-#include "support/journey_test.h"
 
 namespace {
 
 using State = MiniBossAiScarab::BossState;
 
 /// The king scarab's nest: the players stand in the trench, south of the way in.
-class KingScarab : public JourneyTest {
+class KingScarab : public BossArenaTest {
 protected:
-    void Enter() {
-        LoadScene("scarab_arena");
-        Wait(2.5);
-        Tap("PanelBoost/Panel/ButtonPlay");
-        Wait(1);
-        // He is there to be chased, not to lose.
-        Player().m_health.SetBaseValue(1e9f);
-        Player().CurrAllValueToMax();
-    }
+    void Enter() { BossArenaTest::Enter("scarab_arena"); }
 
-    static PlayerStat& Player() { return *PlayerStat::GetPlayerStat_ONE(); }
     static Object& Scarab() { return ObjectAt("KingScarab"); }
     static MiniBossAiScarab& Brain() { return *Scarab().Get<MiniBossAiScarab>(); }
     static AI_Boss_AttackPlayer& Melee() { return *Scarab().Get<AI_Boss_AttackPlayer>(); }
     static int Brood() { return static_cast<int>(ObjectAt("Brood").Children().size()) - 3; }
-
-    /// The steps that the scarab takes from now on, until so many have come or the seconds have run out.
-    std::vector<State> NextStates(std::size_t count, double seconds, const MiniBossAiScarab& brain) {
-        std::vector<State> states;
-        State last = brain.State();
-        (void)WaitUntil(seconds, [&] {
-            if (brain.State() != last && brain.State() != State::IDLE) states.push_back(brain.State());
-            last = brain.State();
-            return states.size() >= count;
-        });
-        return states;
-    }
-
-    template <class... Args>
-    const int& Count(const BusEvent<Args...>& event) {
-        int& count = m_counts.emplace_back();
-        m_subscriptions.push_back(event.Listen([&count](Args...) { ++count; }));
-        return count;
-    }
-
-    std::deque<int> m_counts;
-    std::vector<Subscription> m_subscriptions;
 };
 
 TEST_F(KingScarab, SleepsUntilAPlayerComesAndThenChasesRingsChasesSpraysGoesToAPostAndCallsItsBrood) {

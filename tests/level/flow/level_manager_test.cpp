@@ -20,11 +20,6 @@ protected:
     }
     ~LevelFlow() override { m_engine.reset(); }
 
-    void Enter(std::string_view level) {
-        Play(fmt::format(
-            "scene {}\nuntil 3 active PanelBoost/Panel\nwait 0.6\ntap PanelBoost/Panel/ButtonPlay\nwait 0.6", level));
-    }
-
     std::string Analytics() const { return ReadFile(m_data.Path() + "/analytics.log").value_or(""); }
 
     TemporaryFolder m_data;
@@ -44,7 +39,7 @@ TEST_F(LevelFlow, AWinMovesTheProgressOnOnlyFromTheLevelItNamesAndLeadsToTheShop
                          {"level_2", 5, 5, "level_3", "SelectCharacter"},
                          {"level_12", 12, 13, "level_13", "Congratulation"}}) {
         if (c.progress) Settings::SetInt(Constants::PROGRESSLEVEL, *c.progress);
-        Enter(c.level);
+        StartLevel(c.level);
         events::NextLevel.Broadcast();
         EXPECT_EQ(TextAt("Canvas/TextBrifing"), "MISSION COMPLETE");
         Wait(3.9);
@@ -56,7 +51,7 @@ TEST_F(LevelFlow, AWinMovesTheProgressOnOnlyFromTheLevelItNamesAndLeadsToTheShop
 }
 
 TEST_F(LevelFlow, GameOverComesTwoAndAHalfSecondsAfterTheLastDeathAndNeverAfterAWin) {
-    Enter("level_1");
+    StartLevel("level_1");
     events::DestroyPlayer.Broadcast(TypePlayer::PLAYERONE);
     Wait(2);
     events::DestroyPlayer.Broadcast(TypePlayer::PLAYERONE);
@@ -65,7 +60,7 @@ TEST_F(LevelFlow, GameOverComesTwoAndAHalfSecondsAfterTheLastDeathAndNeverAfterA
     EXPECT_TRUE(UntilActive(0.2, "PanelGameOver/ImageFade"));
     EXPECT_EQ(Analytics(), "Nlevel_1\nNDead_1\nNDead_1\n");
 
-    Enter("level_1");
+    StartLevel("level_1");
     events::NextLevel.Broadcast();
     events::DestroyPlayer.Broadcast(TypePlayer::PLAYERONE);
     Wait(3);
@@ -75,7 +70,7 @@ TEST_F(LevelFlow, GameOverComesTwoAndAHalfSecondsAfterTheLastDeathAndNeverAfterA
 }
 
 TEST_F(LevelFlow, TheBackKeyPausesAtOnceButNotAgainWithinItsGuardOfGameTime) {
-    Enter("level_1");
+    StartLevel("level_1");
     EXPECT_EQ(Play("back\nwait 0.6\nprint active PanelPause/Panel\nback\nwait 0.1\nprint active PanelPause/Panel"),
               "true\ntrue\n");
     Play("tap PanelPause/Panel/ButtonPlay\nwait 0.6");

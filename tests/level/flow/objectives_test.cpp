@@ -50,6 +50,7 @@ TEST_F(Objectives, KillAllPointsAtTheLastFiveAndIsWonAtTheCountThatFindsNone) {
     Level().Add<TargetKillAllEnemy>();
     const Object& arrow = *Level().Find("Arrow");
     std::vector<Object*> enemies;
+    enemies.reserve(6);
     for (int i = 0; i < 6; ++i) enemies.push_back(&Place("Prefabs/Enemies/Sleeping/Walker", Vec2(12, 30 + i)));
     Wait(21);
     EXPECT_FALSE(arrow.IsActive());

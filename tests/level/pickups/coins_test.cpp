@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "level/pickups/bonus_throw.h"
 #include "level/pickups/money_bonus.h"
 #include "level/pickups/money_throw.h"

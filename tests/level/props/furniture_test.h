@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/player/player_stat.h"
-#include "platform/input/virtual_input.h"
 #include "support/journey_test.h"
 
 /// The furniture scene, with its mission panel out of the way: the players start in the south room at (8.5, 5.5),
@@ -18,12 +17,4 @@ protected:
     static PlayerStat& Player() { return *PlayerStat::GetPlayerStat_ONE(); }
     /// Takes effect in the next physics step.
     static void MovePlayer(Vec2 place, PlayerStat& player = Player()) { player.Owner().SetPosition(place); }
-
-    /// The action button, down for a frame and up again.
-    void PressActivate() {
-        VirtualInput::Press("Activate");
-        Frames(1);
-        VirtualInput::Release("Activate");
-        Frames(1);
-    }
 };

@@ -1,3 +1,4 @@
+#include <cstddef>
 #include <numeric>
 
 #include "platform/audio/vorbis_reader.h"
@@ -60,7 +61,7 @@ TEST_F(BakedClips, TracksAreLongEvenlyLoudAndSeamless) {
 
         // Across the seam the wave takes no bigger step than it does just before.
         const auto left = [&](int frames_from_end) {
-            return track.m_samples.end()[-frames_from_end * VorbisReader::kChannels];
+            return track.m_samples.end()[-std::ptrdiff_t{frames_from_end} * VorbisReader::kChannels];
         };
         int biggest_step = 100;
         for (int frame = 1; frame < 500; ++frame)

@@ -1,3 +1,4 @@
+#include <cstddef>
 #include <thread>
 
 #include "platform/network/net_client.h"
@@ -43,6 +44,7 @@ TEST_F(Admission, AClientOfAnotherVersionOrAFifthPlayerIsTurnedAway) {
     EXPECT_EQ(*told, Farewell::WrongVersion);
 
     std::vector<NetworkManager*> players;
+    players.reserve(3);
     for (int i = 0; i < 3; ++i) players.push_back(&Join(host));
     ASSERT_TRUE(Until([&] { return host.Server()->Connections().size() == 4; }));
     NetworkManager& fifth = Join(host);
@@ -70,7 +72,7 @@ TEST_F(Admission, ABrokenPacketDropsItsSenderAndNobodyElse) {
              Case{bytes({3, 1, 0}), "a command cut short"},
              Case{bytes({3, static_cast<std::uint8_t>(id), 0, 0, 0, 0, 9, 0}), "a command that the object lacks"},
              Case{bytes({1, 0}), "a ready with more after it"},
-             Case{std::vector<std::uint8_t>(100 * 1024, 2), "too big a packet"},
+             Case{std::vector<std::uint8_t>(std::size_t{100} * 1024, 2), "too big a packet"},
          }) {
         RawPeer rogue{Transport::Connect(Loopback(host), NetworkManager::kVersion)};
         ASSERT_TRUE(Until([&] { return rogue.Heard(Transport::Happening::Kind::Connected); })) << c.what;

@@ -1,5 +1,7 @@
 #include "platform/network/network_test.h"
 
+#include <fmt/core.h>
+
 #include <chrono>
 #include <thread>
 

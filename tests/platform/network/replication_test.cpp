@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "platform/animation/animator.h"
 #include "platform/network/net_client.h"
 #include "platform/network/net_identity.h"

@@ -78,7 +78,7 @@ TEST_F(PhysicsTest, ForcesFollowMassAndDampingAndABodyComesBackAtRest) {
 TEST_F(PhysicsTest, ABulletOfAnySpeedHitsWhatComesFirstAndWhereItIs) {
     Put("BulletCollider", {10, 0}, "BoxCollider: {size: [0.1, 9]}");
     Figure("Enemy", {10.5f, 0});
-    for (float speed = 20; speed < 100; speed += 7) {
+    for (int speed = 20; speed < 100; speed += 7) {
         Object& bullet = Bullet({0, 0.8f}, {speed, 0});
         Witness& witness = bullet.Add<Witness>();
         witness.m_on_enter = [&] { bullet.SetActive(false); };

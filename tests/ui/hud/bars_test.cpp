@@ -1,6 +1,5 @@
 #include "core/events.h"
 #include "platform/scene/time.h"
-#include "platform/services/settings.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/text.h"
 #include "support/arena_test.h"
@@ -9,13 +8,9 @@ namespace {
 
 class Bars : public ArenaTest {
 protected:
-    /// Stan in the arena with the MIP350 (30 to a magazine, 1.3 s to reload), bare hands and the knife, and player
-    /// one's bars on a canvas.
+    /// Stan in the arena as `EnterWithMip350` has him, and player one's bars on a canvas.
     void EnterWith(int loaded, int reserve) {
-        StoreLoadout({"MIP350", "null", "Knife"});
-        Settings::SetInt("pl_1MIP350magazine", loaded);
-        Settings::SetInt("pl_1ammo_smg", reserve);
-        Enter();
+        EnterWithMip350(loaded, reserve);
         m_hud = &Make(R"(
 components: { Canvas: {} }
 children:

@@ -12,13 +12,18 @@ protected:
     /// Stan in the arena, and a strip of two slots that his manager has found.
     void EnterWithStrip() {
         Enter();
+        MakeStrip();
+        Wait(1.1);
+    }
+
+    /// The strip of two slots, on a canvas of its own.
+    void MakeStrip() {
         m_strip = &Make(R"(
 components: { Canvas: {} }
 children:
   Buffs:
     base: Prefabs/Hud/Buffs
     children: { Panel/Slot2: remove, Panel/Slot3: remove, Panel/Slot4: remove, Panel/Slot5: remove, Panel/Slot6: remove })");
-        Wait(1.1);
     }
 
     static BuffManager& Manager() { return *Stats().Owner().Get<BuffManager>(); }
@@ -66,12 +71,7 @@ TEST_F(BuffStrip, TakesUpTheBuffsThatRanBeforeItsManagerWasHeardAndLeavesOutThos
     Manager().AddBuff(&Find("Buffs/Speed"));
     Manager().AddBuff(&Find("Buffs/Money2x"));
     Manager().AddBuff(&Find("Buffs/Armour"));
-    m_strip = &Make(R"(
-components: { Canvas: {} }
-children:
-  Buffs:
-    base: Prefabs/Hud/Buffs
-    children: { Panel/Slot2: remove, Panel/Slot3: remove, Panel/Slot4: remove, Panel/Slot5: remove, Panel/Slot6: remove })");
+    MakeStrip();
     Frames(1);
     EXPECT_FALSE(Icon(0).IsEnabled());
     events::BuffManager.Broadcast(&Manager());

@@ -1,5 +1,7 @@
 #include "ui/panels/panel_game_over.h"
 
+#include <fmt/core.h>
+
 #include "core/constants.h"
 #include "core/events.h"
 #include "core/player/player_stat.h"
@@ -15,7 +17,7 @@ protected:
 
     void LoseWith(bool two_players) {
         Constants::IS_TWO_PLAYER = two_players;
-        Play("scene level_1\nuntil 3 active PanelBoost/Panel\nwait 0.6\ntap PanelBoost/Panel/ButtonPlay\nwait 0.6");
+        StartLevel("level_1");
         Play(two_players ? "hurt Stan 100000\nhurt StanTwo 100000" : "hurt Stan 100000");
         ASSERT_TRUE(UntilActive(3, "PanelGameOver/ImageFade"));
         Wait(0.6);

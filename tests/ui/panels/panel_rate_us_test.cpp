@@ -6,7 +6,7 @@ namespace {
 using RateUs = JourneyTest;
 
 TEST_F(RateUs, StopsTheGameTillItHasFadedOutOrAtOnceForARatingAndTakesItsKeys) {
-    Play("scene level_1\nuntil 3 active PanelBoost/Panel\nwait 0.6\ntap PanelBoost/Panel/ButtonPlay\nwait 0.6");
+    StartLevel("level_1");
     Play("send RateUsShow\nwait 0.6");
     EXPECT_EQ(Time::Scale(), 0);
     Back();

@@ -10,7 +10,7 @@ using RespawnPanel = JourneyTest;
 
 TEST_F(RespawnPanel, ASecondPressWhileThePanelLeavesTakesNoSecondLife) {
     Constants::IS_TWO_PLAYER = true;
-    Play("scene level_1\nuntil 3 active PanelBoost/Panel\nwait 0.6\ntap PanelBoost/Panel/ButtonPlay\nwait 0.6");
+    StartLevel("level_1");
     Play("hurt Stan 100000\nwait 1.1");
     ASSERT_TRUE(IsActiveAt("PanelRespawnPlayerOne/Panel"));
     const int lives = PanelRespawnPlayer::m_curr_life;
@@ -29,7 +29,7 @@ TEST_F(RespawnPanel, ASecondPressWhileThePanelLeavesTakesNoSecondLife) {
 
 TEST_F(RespawnPanel, EachPlayersUseKeyBuysALifeForAVideoOnHisOwnPanelOnly) {
     Constants::IS_TWO_PLAYER = true;
-    Play("scene level_1\nuntil 3 active PanelBoost/Panel\nwait 0.6\ntap PanelBoost/Panel/ButtonPlay\nwait 0.6");
+    StartLevel("level_1");
     Play("hurt Stan 100000\nwait 1.1");
     ASSERT_TRUE(IsInteractableAt("PanelRespawnPlayerOne/Panel/ButtonAdLife"));
 

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "core/items/body_item.h"
 #include "ui/shop/shop_test.h"
 

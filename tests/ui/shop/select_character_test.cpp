@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "core/constants.h"
 #include "platform/scene/time.h"
 #include "platform/scene/world.h"

@@ -1,3 +1,6 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
 #include "core/constants.h"
 #include "core/items/weapon_item.h"
 #include "ui/shop/shop_test.h"

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "core/services/language_json.h"
 #include "platform/resources/catalogue.h"
 #include "ui/shop/shop_test.h"

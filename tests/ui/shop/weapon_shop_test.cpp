@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "core/items/weapon_item.h"
 #include "platform/graphics/picture.h"
 #include "platform/widgets/text.h"
