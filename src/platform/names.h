@@ -19,11 +19,14 @@ constexpr auto TypeName() {
     return TemplateArgumentIn(__PRETTY_FUNCTION__);
 }
 
-/// Empty for a value that has no name, which the compiler writes as a cast or a bare number.
+/// Empty for a value that has no name, which the compiler writes as a cast, "(E)5", or a bare number. A name may
+/// begin with a bracket too: clang writes an anonymous namespace as "(anonymous namespace)::".
 template <auto Value>
 constexpr auto EnumeratorName() {
     const std::string_view text = TemplateArgumentIn(__PRETTY_FUNCTION__);
-    if (text.front() == '(' || (text.front() >= '0' && text.front() <= '9')) return std::string_view{};
+    const std::size_t cast = text.rfind(')');
+    const std::string_view tail = cast == std::string_view::npos ? text : text.substr(cast + 1);
+    if (tail.empty() || tail.front() == '-' || (tail.front() >= '0' && tail.front() <= '9')) return std::string_view{};
     return text.substr(text.rfind(':') + 1);
 }
 

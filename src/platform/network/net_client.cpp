@@ -63,24 +63,26 @@ void NetClient::Poll() {
     if (!m_transport || m_is_lost) return;
     std::vector<Transport::Happening> happenings;
     m_transport->Poll(happenings);
-    for (Transport::Happening& happening : happenings) {
-        if (m_is_lost) break;
-        switch (happening.m_kind) {
-            case Transport::Happening::Kind::Connected:
-                m_is_connected = true;
-                OnConnect.Raise();
-                break;
-            case Transport::Happening::Kind::Received:
-                if (happening.m_channel == Channel::Unreliable) {
-                    PacketReader in(happening.m_bytes);
-                    if (static_cast<MessageKind>(in.U8()) != MessageKind::Motion || !TakeMotion(in))
-                        Fail("broken motion");
-                } else {
-                    Receive(PacketReader(happening.m_bytes));
-                }
-                break;
-            case Transport::Happening::Kind::Disconnected: Lose(static_cast<Farewell>(happening.m_data)); break;
+    for (const Transport::Happening& happening : happenings) Hear(happening);
+}
+
+void NetClient::Hear(const Transport::Happening& happening) {
+    if (m_is_lost) return;
+    switch (happening.m_kind) {
+        case Transport::Happening::Kind::Connected:
+            m_is_connected = true;
+            OnConnect.Raise();
+            break;
+        case Transport::Happening::Kind::Received: {
+            PacketReader in(happening.m_bytes);
+            if (happening.m_channel == Channel::Unreliable) {
+                if (static_cast<MessageKind>(in.U8()) != MessageKind::Motion || !TakeMotion(in)) Fail("broken motion");
+            } else if (!Take(in)) {
+                Fail("the host sent a broken packet");
+            }
+            break;
         }
+        case Transport::Happening::Kind::Disconnected: Lose(static_cast<Farewell>(happening.m_data)); break;
     }
 }
 
@@ -138,10 +140,6 @@ void NetClient::SendCommand(NetComponent& part, std::uint16_t index, const Packe
 void NetClient::SendToHost(const PacketWriter& packet, Channel channel) {
     if (m_server) return m_server->ReceiveLocal(packet.Data());
     if (m_transport && m_is_connected && !m_is_lost) m_transport->Send(Transport::kHostPeer, channel, packet.Data());
-}
-
-void NetClient::Receive(PacketReader in) {
-    if (!Take(in)) Fail("the host sent a broken packet");
 }
 
 bool NetClient::Take(PacketReader& in) {

@@ -32,6 +32,8 @@ public:
     void SetScene(Object* scene) { m_scene = scene; }
 
     void Poll();
+    /// One thing that the transport reported; `Poll` hands each over in turn.
+    void Hear(const Transport::Happening& happening);
     void Flush();
 
     /// Asks the host for its objects.
@@ -63,7 +65,6 @@ private:
     void SendCommand(NetComponent& part, std::uint16_t index, const PacketWriter& arguments);
     void SendToHost(const PacketWriter& packet, Channel channel);
 
-    void Receive(PacketReader in);
     bool Take(PacketReader& in);
     bool TakeSpawn(PacketReader& in);
     bool TakeFields(PacketReader& in);

@@ -56,23 +56,25 @@ std::uint16_t NetServer::Port() const { return m_transport->Port(); }
 void NetServer::Poll() {
     std::vector<Transport::Happening> happenings;
     m_transport->Poll(happenings);
-    for (Transport::Happening& happening : happenings) {
-        switch (happening.m_kind) {
-            case Transport::Happening::Kind::Connected: Admit(happening.m_peer, happening.m_data); break;
-            case Transport::Happening::Kind::Received:
-                if (NetConnection* from = ConnectionOf(happening.m_peer)) {
-                    Receive(*from, PacketReader(happening.m_bytes), happening.m_channel);
+    for (const Transport::Happening& happening : happenings) Hear(happening);
+}
+
+void NetServer::Hear(const Transport::Happening& happening) {
+    switch (happening.m_kind) {
+        case Transport::Happening::Kind::Connected: Admit(happening.m_peer, happening.m_data); break;
+        case Transport::Happening::Kind::Received:
+            if (NetConnection* from = ConnectionOf(happening.m_peer)) {
+                Receive(*from, PacketReader(happening.m_bytes), happening.m_channel);
+            }
+            break;
+        case Transport::Happening::Kind::Disconnected:
+            if (NetConnection* gone = ConnectionOf(happening.m_peer)) {
+                if (happening.m_data == static_cast<std::uint32_t>(Farewell::Broken)) {
+                    OnError.Raise(*gone, "it sent too much at once");
                 }
-                break;
-            case Transport::Happening::Kind::Disconnected:
-                if (NetConnection* gone = ConnectionOf(happening.m_peer)) {
-                    if (happening.m_data == static_cast<std::uint32_t>(Farewell::Broken)) {
-                        OnError.Raise(*gone, "it sent too much at once");
-                    }
-                    Forget(*gone);
-                }
-                break;
-        }
+                Forget(*gone);
+            }
+            break;
     }
 }
 

@@ -39,6 +39,8 @@ public:
 
     /// Takes in what the clients sent. Call it every frame, whatever the time scale.
     void Poll();
+    /// One thing that the transport reported; `Poll` hands each over in turn.
+    void Hear(const Transport::Happening& happening);
     /// Sends the changes of this frame.
     void Flush();
 
