@@ -74,10 +74,7 @@ void Barrage::KeepPlayerAlive(Object& player) const {
 
 void Barrage::ReplaceEnemies(Vec2 centre) {
     const auto before = m_enemies.size();
-    std::erase_if(m_enemies, [](const Use& use) {
-        const AIZombie* brain = StillInUse(use) ? use.m_object->Get<AIZombie>() : nullptr;
-        return !brain || brain->IsDead();
-    });
+    std::erase_if(m_enemies, [](const Use& use) { return !StillInUse(use) || !use.m_brain || use.m_brain->IsDead(); });
     m_kills += static_cast<int>(before - m_enemies.size());
 
     NavMesh* mesh = Navigation::Get().MeshFor(Navigation::kUsualRadius);
@@ -89,7 +86,7 @@ void Barrage::ReplaceEnemies(Vec2 centre) {
         Object* enemy = Pool::Spawn(m_enemy, place);
         if (!enemy) return;
         orders.Deploy(*enemy);
-        m_enemies.push_back({enemy, enemy->Life()});
+        m_enemies.push_back({enemy, enemy->Life(), enemy->Get<AIZombie>()});
     }
 }
 
@@ -112,7 +109,7 @@ void Barrage::FireShots(Vec2 centre) {
         }
         Object* shot = AbstractBullet::Launch(m_bullet, from, angle, m_packet);
         if (!shot) return;
-        m_shots.push_back({shot, shot->Life()});
+        m_shots.push_back({shot, shot->Life(), nullptr});
         ++m_shots_fired;
     }
 }

@@ -5,6 +5,8 @@
 #include "core/weapons/shared_damage.h"
 #include "platform/scene/component.h"
 
+class AIZombie;
+
 /// Keeps a fight going around player one for as long as it is asked to: so many walkers chasing him, and so many
 /// shots in the air, aimed at them from all round. Whoever dies is replaced from the edge of the hall, and he himself
 /// is kept alive, so that the fight stays the same from the first step to the last.
@@ -26,6 +28,8 @@ private:
     struct Use {
         Handle<Object> m_object;
         std::uint32_t m_life;
+        /// An enemy's.
+        Handle<AIZombie> m_brain;
     };
 
     void OnEnable() override;
