@@ -48,7 +48,17 @@ void Joint::Rest() {
 
 void Joint::SetTint(Color tint) {
     if (std::exchange(m_tint, tint) == tint) return;
-    for (const auto& component : m_object->Components()) {
-        if (auto* tinted = dynamic_cast<Tinted*>(component.get())) tinted->SetTint(tint);
+    FindTinted();
+    for (const auto& [component, tinted] : m_tinted) tinted->SetTint(tint);
+}
+
+void Joint::FindTinted() {
+    const auto& components = m_object->Components();
+    const bool all_there = std::ranges::all_of(m_tinted, [](const auto& known) { return known.first != nullptr; });
+    if (all_there && m_components_seen == components.size()) return;
+    m_components_seen = components.size();
+    m_tinted.clear();
+    for (const auto& component : components) {
+        if (auto* tinted = dynamic_cast<Tinted*>(component.get())) m_tinted.emplace_back(component.get(), tinted);
     }
 }

@@ -2,10 +2,12 @@
 
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "platform/animation/clips.h"
 #include "platform/scene/handle.h"
 
+class Component;
 class Object;
 class Sprite;
 class Tinted;
@@ -37,6 +39,8 @@ private:
     };
 
     void SetTint(Color tint);
+    /// Finds its object's tinted components again, unless those that it knows are still all there are.
+    void FindTinted();
 
     Handle<Object> m_object;
     Handle<Sprite> m_sprite;
@@ -46,4 +50,7 @@ private:
     Held<const Picture*> m_image;
     Held<bool> m_active;
     Color m_tint;
+    /// A colour track tints them in every frame, and asking each component whether it takes a tint is not cheap.
+    std::vector<std::pair<Handle<Component>, Tinted*>> m_tinted;
+    std::size_t m_components_seen = 0;
 };

@@ -82,9 +82,12 @@ Object& Object::Adopt(std::unique_ptr<Object> child) {
 }
 
 std::unique_ptr<Object> Object::Release(const Object& child) {
-    const auto place = std::ranges::find(m_children, &child, &std::unique_ptr<Object>::get);
+    // From the back: what comes and goes all the time, shots and sparks from the pool, was adopted last, and the top
+    // of a busy scene holds thousands.
+    const auto place = std::find_if(m_children.rbegin(), m_children.rend(),
+                                    [&](const std::unique_ptr<Object>& any) { return any.get() == &child; });
     std::unique_ptr<Object> released = std::move(*place);
-    m_children.erase(place);
+    m_children.erase(std::next(place).base());
     return released;
 }
 

@@ -1,0 +1,199 @@
+// Measures how fast the game runs a heavy fight, draws it and loads its levels, and prints one "name value" a line.
+#include <DetourNavMeshQuery.h>
+#include <fmt/core.h>
+
+#include <chrono>
+#include <cstdio>
+#include <stdexcept>
+
+#include "app/components.h"
+#include "bench/barrage.h"
+#include "bench/baseline.h"
+#include "bench/measure.h"
+#include "drive/driver.h"
+#include "drive/paths.h"
+#include "platform/engine.h"
+#include "platform/files.h"
+#include "platform/graphics/screen.h"
+#include "platform/graphics/window.h"
+#include "platform/log.h"
+#include "platform/navigation/nav_mesh.h"
+#include "platform/navigation/navigation.h"
+#include "platform/scene/world.h"
+
+namespace {
+
+/// A frame of game time that holds exactly one physics step.
+constexpr double kTick = 0.02;
+constexpr int kEnemies = 100;
+constexpr int kShots = 600;
+/// Long enough for the pools to fill and the first deaths to be replaced.
+constexpr int kWarmUpTicks = 150;
+constexpr int kTicks = 1000;
+constexpr int kDrawnFrames = 120;
+
+struct Figures {
+    double m_median = 0;
+    double m_p99 = 0;
+    double m_largest = 0;
+};
+
+Figures Summarise(Samples& samples) { return {samples.Median(), samples.Quantile(0.99), samples.Largest()}; }
+
+EngineOptions BenchOptions() { return {.m_extra_asset_folders = {ProgramFolder() + "/bench_assets"}, .m_seed = 42}; }
+
+/// Starts the fight as a player would: past the mission's panel.
+Barrage& EnterArena(Engine& engine) {
+    Driver driver(engine);
+    driver.LoadScene("BenchArena");
+    if (!driver.Until(3, [] { return IsActiveAt("PanelBoost/Panel"); })) {
+        throw std::runtime_error("the arena shows no mission panel");
+    }
+    driver.Wait(0.6);
+    driver.Tap("PanelBoost/Panel/ButtonPlay");
+    driver.Wait(0.5);
+    auto found = World::FindAll<Barrage>();
+    if (found.empty()) throw std::runtime_error("the arena has no barrage");
+    return *found.front();
+}
+
+struct FightFigures {
+    Figures m_tick;
+    double m_allocations_per_tick = 0;
+    int m_kills = 0;
+    int m_hits = 0;
+    int m_shots = 0;
+    int m_live_enemies = 0;
+    int m_live_shots = 0;
+    int m_live_objects = 0;
+};
+
+FightFigures Fight(Engine& engine, Barrage& barrage, int enemies, int shots, int ticks) {
+    barrage.SetLoad(enemies, shots);
+    for (int tick = 0; tick < kWarmUpTicks; ++tick) engine.Frame(kTick);
+    const int kills_before = barrage.Kills();
+    const int shots_before = barrage.ShotsFired();
+    const int hits_before = barrage.Hits();
+    const std::uint64_t made_before = allocations::Made();
+    Samples samples;
+    for (int tick = 0; tick < ticks; ++tick) {
+        allocations::Count(true);
+        const double start = ThreadMilliseconds();
+        engine.Frame(kTick);
+        samples.Add(ThreadMilliseconds() - start);
+        allocations::Count(false);
+    }
+    return {Summarise(samples),
+            static_cast<double>(allocations::Made() - made_before) / ticks,
+            barrage.Kills() - kills_before,
+            barrage.Hits() - hits_before,
+            barrage.ShotsFired() - shots_before,
+            barrage.LiveEnemies(),
+            barrage.LiveShots(),
+            static_cast<int>(World::ActiveObjects().size())};
+}
+
+struct DrawFigures {
+    Figures m_draw;
+    int m_calls = 0;
+};
+
+DrawFigures Draw(Engine& engine, const std::string& shot) {
+    Window window({.m_title = "bench", .m_size = {1280, 720}, .m_offscreen = true});
+    Samples samples;
+    int calls = 0;
+    for (int frame = 0; frame < kDrawnFrames; ++frame) {
+        engine.Frame(kTick);
+        const double start = ThreadMilliseconds();
+        window.Draw();
+        // The first frames pack the pictures onto the atlas.
+        if (frame >= kDrawnFrames / 4) samples.Add(ThreadMilliseconds() - start);
+        calls = std::max(calls, window.DrawCalls());
+    }
+    if (!shot.empty()) window.Capture().SavePng(shot);
+    return {Summarise(samples), calls};
+}
+
+constexpr std::string_view kLevels[] = {
+    "level_1",     "level_2",     "level_3",     "level_4",     "level_5",     "level_6",     "level_7",
+    "level_8",     "level_9",     "level_10",    "level_11",    "level_12",    "net_level_1", "net_level_2",
+    "net_level_3", "net_level_4", "net_level_5", "net_level_6", "net_level_7", "net_level_8",
+};
+
+/// From the request to the end of the level's first frame, in a run that has loaded nothing before: the slowest.
+std::pair<std::string_view, double> SlowestLoad(const Registry& registry) {
+    std::pair<std::string_view, double> slowest{"", 0};
+    for (const std::string_view level : kLevels) {
+        Engine engine(registry, BenchOptions());
+        const double start = ThreadMilliseconds();
+        World::LoadScene(level);
+        engine.Frame(kTick);  // at whose end it loads
+        engine.Frame(kTick);
+        const double took = ThreadMilliseconds() - start;
+        if (World::SceneName() != level) throw std::runtime_error(fmt::format("{} did not load", level));
+        if (took > slowest.second) slowest = {level, took};
+    }
+    return slowest;
+}
+
+void Print(std::string_view name, double value) { fmt::print("{} {:.3f}\n", name, value); }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // With a file named, the fight is also saved as a picture there.
+    const std::string shot = argc > 1 ? argv[1] : "";
+    try {
+        std::setvbuf(stdout, nullptr, _IOLBF, 0);
+        const auto began = std::chrono::steady_clock::now();
+        Registry registry = GameRegistry();
+        registry.Add<Barrage>();
+
+        FightFigures fight;
+        FightFigures doubled;
+        DrawFigures drawn;
+        Figures bare;
+        {
+            Engine engine(registry, BenchOptions());
+            Barrage& barrage = EnterArena(engine);
+            fight = Fight(engine, barrage, kEnemies, kShots, kTicks);
+            drawn = Draw(engine, shot);
+            doubled = Fight(engine, barrage, 2 * kEnemies, 2 * kShots, kTicks / 2);
+
+            NavMesh* mesh = Navigation::Get().MeshFor(Navigation::kUsualRadius);
+            if (!mesh) throw std::runtime_error("the arena has no navigation mesh");
+            Samples bare_samples =
+                RunBareLoad(*mesh->Query()->getAttachedNavMesh(), kEnemies, kShots, kWarmUpTicks, kTicks);
+            bare = Summarise(bare_samples);
+        }
+        const auto [slowest_level, load_ms] = SlowestLoad(registry);
+
+        Print("tick_ms", fight.m_tick.m_median);
+        Print("tick_ratio", fight.m_tick.m_median / bare.m_median);
+        Print("tick_growth", doubled.m_tick.m_median / fight.m_tick.m_median);
+        Print("tick_p99_ratio", fight.m_tick.m_p99 / fight.m_tick.m_median);
+        Print("allocations_per_tick", fight.m_allocations_per_tick);
+        Print("draw_ms", drawn.m_draw.m_median);
+        Print("draw_calls", drawn.m_calls);
+        Print("level_load_ms", load_ms);
+
+        Print("tick_p99_ms", fight.m_tick.m_p99);
+        Print("tick_max_ms", fight.m_tick.m_largest);
+        Print("bare_tick_ms", bare.m_median);
+        Print("doubled_tick_ms", doubled.m_tick.m_median);
+        Print("doubled_allocations_per_tick", doubled.m_allocations_per_tick);
+        Print("kills_per_second", fight.m_kills / (kTicks * kTick));
+        Print("shots_per_second", fight.m_shots / (kTicks * kTick));
+        Print("hits_per_second", fight.m_hits / (kTicks * kTick));
+        Print("live_enemies", fight.m_live_enemies);
+        Print("live_shots", fight.m_live_shots);
+        Print("live_objects", fight.m_live_objects);
+        Print("draw_p99_ms", drawn.m_draw.m_p99);
+        fmt::print("slowest_level {}\n", slowest_level);
+        Print("bench_seconds", std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count());
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "bench: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}
