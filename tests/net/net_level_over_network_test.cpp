@@ -93,7 +93,7 @@ until 30 scene SelectCharacter
 print setting progress_multi
 )",
                       Settings("STAN"));
-    DriveProcess guest(Join("net_skirmish_1") + R"(wait 1
+    DriveProcess guest(Join("net_skirmish_1") + R"(until 10 active @NetEnemyStat
 print count NetEnemyStat
 wait 20
 print text Canvas/TextBrifing
@@ -106,6 +106,18 @@ print setting progress_multi
     EXPECT_EQ(host.Output(), "1\n2\n");
     ASSERT_EQ(guest.Wait(), 0) << guest.Errors();
     EXPECT_EQ(guest.Output(), "1\nMISSION COMPLETE\nfalse\n2\n");
+}
+
+// Each device's bot plays its own player by the sticks alone: they wake the walker, kill it and win the level, and
+// both go on to the shop.
+TEST_F(NetLevelOverNetwork, BotsOnTheHostAndTheGuestWinTheLevelTogether) {
+    const std::string play = "bot 60\nprint scene\nprint setting progress_multi\n";
+    DriveProcess host(Host("net_skirmish_1") + play, Settings("STAN"));
+    DriveProcess guest(Join("net_skirmish_1") + play, Settings("ROSA"));
+    ASSERT_EQ(host.Wait(), 0) << host.Errors();
+    ASSERT_EQ(guest.Wait(), 0) << guest.Errors();
+    EXPECT_EQ(host.Output(), "SelectCharacter\n2\n");
+    EXPECT_EQ(guest.Output(), "SelectCharacter\n2\n");
 }
 
 }  // namespace

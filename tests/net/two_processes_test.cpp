@@ -65,7 +65,8 @@ TEST_F(TwoProcesses, AGuestFindsTheHostJoinsAndPlaysWithIt) {
             Probe* probe = guests_player.Get() ? guests_player->Get<Probe>() : nullptr;
             // Shown a moment behind, as every follower is; so it is watched for, not read once at the end.
             if (guests_player.Get() && Distance(guests_player->Position(), Vec2(-6, 1.5f)) < 0.01f) moved = true;
-            if (probe && probe->m_count.Get() == 3 && probe->m_heard.empty()) probe->m_say.Send("welcome");
+            // The welcome waits for the move, so that the guest stays until the host has seen it.
+            if (probe && moved && probe->m_count.Get() == 3 && probe->m_heard.empty()) probe->m_say.Send("welcome");
             return waitpid(guest, &status, WNOHANG) == guest;
         },
         30);

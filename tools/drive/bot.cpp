@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,11 +20,15 @@
 #include "level/enemies/special_armor.h"
 #include "level/flow/enemy_creator.h"
 #include "level/flow/target_level.h"
+#include "level/pickups/ammo_box.h"
 #include "level/pickups/money_bonus.h"
 #include "level/props/chests_weapon.h"
 #include "level/props/door.h"
 #include "level/props/door_lock.h"
 #include "level/props/safe_with_money.h"
+#include "net/net_health.h"
+#include "net/net_player_stat.h"
+#include "net/net_weapons_manager.h"
 #include "platform/input/virtual_input.h"
 #include "platform/navigation/navigation.h"
 #include "platform/physics/physics.h"
@@ -112,6 +117,7 @@ constexpr float kFeetRadius = 0.35f;
 constexpr float kCornerReached = 0.3f;
 constexpr float kLookAhead = 1.2f;
 constexpr float kOfferReach = 20;
+constexpr float kPickupReach = 30;
 constexpr float kMeleeReach = 1.6f;
 constexpr float kCrowdRadius = 6;
 constexpr int kCrowdForSuperWeapon = 2;
@@ -120,6 +126,9 @@ constexpr int kCrowdForSuperWeapon = 2;
 constexpr float kWorthSwitching = 0.6f;
 /// A magazine below this share of its size is topped up while nothing is in sight.
 constexpr float kWorthReloading = 0.5f;
+/// Below this share of his health he goes for a health pack, and with fewer full magazines than this for cartridges.
+constexpr float kHurtBadly = 0.4f;
+constexpr float kRunningLow = 3;
 
 constexpr int kFramesBetweenTaps = 30;
 constexpr int kFramesBetweenPaths = 20;
@@ -178,6 +187,20 @@ Object* NearestCoin(Vec2 from) {
 }
 
 bool IsReachable(Vec2 from, Vec2 to) { return !Navigation::FindPath(from, to, kFeetRadius).m_is_partial; }
+
+/// The nearest pickup of a kind that is still lying about, within reach on foot.
+template <class Pickup>
+Object* NearestPickup(Vec2 from) {
+    Object* nearest = nullptr;
+    float best = kPickupReach;
+    for (Pickup* pickup : World::FindAll<Pickup>()) {
+        Object& owner = pickup->Owner();
+        const float distance = glm::distance(from, owner.Position());
+        if (owner.IsActive() && distance < best && IsReachable(from, owner.Position()))
+            best = distance, nearest = &owner;
+    }
+    return nearest;
+}
 
 /// A chest or a safe still to be opened, not far off the way.
 Object* NearestOffer(Vec2 from) {
@@ -279,13 +302,67 @@ std::string ButtonToGoOn() {
     return "";
 }
 
+/// A player's weapons as the bot reads them: the slots, and the cartridges as his own device knows them, counted
+/// here or, in a networked level, by the host.
+class Arsenal {
+public:
+    explicit Arsenal(WeaponManager& weapons) : m_manager(weapons), m_here(&weapons) {}
+    explicit Arsenal(NetWeaponsManager& weapons) : m_manager(weapons), m_host(&weapons) {}
+
+    const AbstractWeaponManager& Manager() const { return m_manager; }
+    int CurrentSlot() const { return m_manager.GetCurrSlot(); }
+    WeaponItem* Weapon(int slot) const { return m_manager.GetWeaponItem(slot); }
+
+    float Loaded(int slot) const {
+        if (m_host) return static_cast<float>(m_host->GetMagazine(slot));
+        WeaponItem* weapon = Weapon(slot);
+        if (!weapon) return 0;
+        const bool second = Constants::IS_TWO_PLAYER && m_here == WeaponManager::GetWeaponMG_TWO();
+        return (second ? weapon->MagazineTwo() : weapon->Magazine()).CurrValue();
+    }
+
+    float Reserve(int slot) const {
+        if (m_host) return static_cast<float>(m_host->GetAmmo(slot));
+        const StatValue* reserve = m_here->GetAmmo(slot);
+        return reserve ? reserve->CurrValue() : 0;
+    }
+
+    float Capacity(int slot) const {
+        if (m_host) return static_cast<float>(m_host->GetMagazineMax(slot));
+        const WeaponItem* weapon = Weapon(slot);
+        return weapon ? static_cast<float>(weapon->GetClipSize()) : 0;
+    }
+
+    /// Whether a slot's weapon can still hurt anything: a blade always, a gun while it has cartridges.
+    bool CanFight(int slot) const {
+        const WeaponItem* weapon = Weapon(slot);
+        if (!weapon || weapon->IsMelee()) return weapon != nullptr;
+        return Loaded(slot) + Reserve(slot) >= 1;
+    }
+
+    /// What the guns carry, magazines and reserves together, as a share of one full magazine each.
+    float Supply() const {
+        float supply = 0;
+        for (int slot = 0; slot < Constants::MAX_WEAPONS; ++slot) {
+            const WeaponItem* weapon = Weapon(slot);
+            if (weapon && !weapon->IsMelee()) supply += (Loaded(slot) + Reserve(slot)) / std::max(Capacity(slot), 1.0f);
+        }
+        return supply;
+    }
+
+private:
+    AbstractWeaponManager& m_manager;
+    WeaponManager* m_here = nullptr;
+    NetWeaponsManager* m_host = nullptr;
+};
+
 /// One player's mind: where it is going, and how it got there.
 class Pilot {
 public:
     explicit Pilot(const Hands& hands) : m_hands(hands) {}
 
     /// Moves and aims the player, and names the HUD button that he wants tapped, if any.
-    std::string_view Steer(const PlayerStat& player, WeaponManager* weapons) {
+    std::string_view Steer(const AbstractPlayerStat& player, const Arsenal* weapons) {
         const Vec2 me = player.Owner().Position();
         Object* enemy = NearestEnemy(me);
         ++m_frame;
@@ -293,12 +370,13 @@ public:
         const Vec2 aim_point = enemy ? AimTarget::AimPointOf(*enemy).Position() : me;
         const bool in_sight = enemy && CanSee(me + Vec2{0, 1}, aim_point);
         const float distance = enemy ? glm::distance(me, enemy->Position()) : INFINITY;
-        const bool melee = weapons && weapons->GetCurrWeapoItem() && weapons->GetCurrWeapoItem()->IsMelee();
+        const WeaponItem* in_hand = weapons ? weapons->Manager().GetCurrWeapoItem() : nullptr;
+        const bool melee = in_hand && in_hand->IsMelee();
         Aim(in_sight && distance < (melee ? kMeleeReach : kFiringRange) ? Normalized(aim_point - me - Vec2{0, 1})
                                                                         : Vec2{});
         UseWhatIsOffered();
         const std::string_view tap = weapons ? ButtonToTap(player, *weapons, in_sight ? enemy : nullptr) : "";
-        Move(me, enemy, in_sight, distance, melee);
+        Move(player, weapons, enemy, in_sight, distance, melee);
         return tap;
     }
 
@@ -310,11 +388,14 @@ public:
     }
 
 private:
-    void Move(Vec2 me, Object* enemy, bool in_sight, float distance, bool melee) {
+    void Move(const AbstractPlayerStat& player, const Arsenal* weapons, Object* enemy, bool in_sight, float distance,
+              bool melee) {
+        const Vec2 me = player.Owner().Position();
         if (enemy && in_sight && !melee && distance < kBackingOffRange) return Walk(AwayFrom(me, enemy->Position()));
         if (enemy && in_sight && !melee && distance < kClosingRange) return Walk(Sidestep(me, enemy->Position()));
         if (m_frame - m_choice_frame >= kFramesBetweenPaths || !m_goal) {
             m_goal = ChooseGoal(me, enemy, in_sight);
+            if (Object* supplies = SuppliesWanted(player, weapons, in_sight)) m_goal = supplies;
             m_choice_frame = m_frame;
         }
         Walk(m_goal ? Towards(me, *m_goal) : Vec2{});
@@ -324,14 +405,14 @@ private:
 
     /// The super weapon into a crowd or at a boss, another weapon when this one does little or has run dry, and a
     /// fresh magazine in a lull; one tap at a time, as a thumb would.
-    std::string_view ButtonToTap(const PlayerStat& player, WeaponManager& weapons, Object* target) {
+    std::string_view ButtonToTap(const AbstractPlayerStat& player, const Arsenal& weapons, Object* target) {
         if (m_frame - m_own_tap_frame < kFramesBetweenOwnTaps) return "";
         const Buttons& buttons = OwnButtons();
         std::string_view tap;
         if (target && IsSuperWeaponReady(buttons) &&
             (IsBoss(*target) || EnemiesAround(player.Owner().Position(), kCrowdRadius) >= kCrowdForSuperWeapon)) {
             tap = buttons.m_super_weapon;
-        } else if (BestSlot(weapons, target) != weapons.GetCurrSlot()) {
+        } else if (BestSlot(weapons, target) != weapons.CurrentSlot()) {
             tap = buttons.m_weapons_change;
         } else if (!target && IsWorthReloading(weapons)) {
             tap = buttons.m_reload;
@@ -349,31 +430,18 @@ private:
         return dark && dark->FillAmount() <= 0;
     }
 
-    static float Loaded(WeaponManager& weapons, WeaponItem& weapon) {
-        return (Constants::IS_TWO_PLAYER && &weapons == WeaponManager::GetWeaponMG_TWO() ? weapon.MagazineTwo()
-                                                                                         : weapon.Magazine())
-            .CurrValue();
-    }
-
-    static bool HasCartridges(WeaponManager& weapons, int slot) {
-        WeaponItem* weapon = weapons.GetWeaponItem(slot);
-        if (!weapon || weapon->IsMelee()) return weapon != nullptr;
-        const StatValue* reserve = weapons.GetAmmo(slot);
-        return Loaded(weapons, *weapon) + (reserve ? reserve->CurrValue() : 0) >= 1;
-    }
-
     /// What the slot's weapon does to the target in a second; a knife counts only when nothing else can fire.
-    static float Worth(WeaponManager& weapons, int slot, Object* target) {
-        WeaponItem* weapon = weapons.GetWeaponItem(slot);
-        if (!weapon || !HasCartridges(weapons, slot)) return 0;
+    static float Worth(const Arsenal& weapons, int slot, Object* target) {
+        WeaponItem* weapon = weapons.Weapon(slot);
+        if (!weapon || !weapons.CanFight(slot)) return 0;
         const float per_hit = DamagePerHit(*weapon, target ? StatOf(*target) : nullptr);
         if (weapon->IsMelee()) return per_hit * 1e-3f;
         return per_hit / std::max(weapon->GetFireRate(), 0.05f);
     }
 
     /// The slot to hold: the one in hand unless another does much more, or it has run dry.
-    static int BestSlot(WeaponManager& weapons, Object* target) {
-        const int current = weapons.GetCurrSlot();
+    static int BestSlot(const Arsenal& weapons, Object* target) {
+        const int current = weapons.CurrentSlot();
         const float in_hand = Worth(weapons, current, target);
         int best = current;
         float best_worth = in_hand;
@@ -384,11 +452,23 @@ private:
         return in_hand <= 0 || in_hand < kWorthSwitching * best_worth ? best : current;
     }
 
-    static bool IsWorthReloading(WeaponManager& weapons) {
-        WeaponItem* weapon = weapons.GetCurrWeapoItem();
-        const StatValue* reserve = weapons.GetCurrAmmo();
-        if (!weapon || weapon->IsMelee() || weapons.IsReload() || !reserve || reserve->CurrValue() < 1) return false;
-        return Loaded(weapons, *weapon) < kWorthReloading * static_cast<float>(weapon->GetClipSize());
+    static bool IsWorthReloading(const Arsenal& weapons) {
+        const int slot = weapons.CurrentSlot();
+        const WeaponItem* weapon = weapons.Weapon(slot);
+        if (!weapon || weapon->IsMelee() || weapons.Manager().IsReload() || weapons.Reserve(slot) < 1) return false;
+        return weapons.Loaded(slot) < kWorthReloading * weapons.Capacity(slot);
+    }
+
+    /// A box of cartridges when the guns run low, or a health pack when he is badly hurt, while nothing is in sight.
+    static Object* SuppliesWanted(const AbstractPlayerStat& player, const Arsenal* weapons, bool in_sight) {
+        if (in_sight) return nullptr;
+        const Vec2 me = player.Owner().Position();
+        const StatValue& health = player.m_health;
+        if (health.CurrValue() < kHurtBadly * health.Value()) {
+            if (Object* pack = NearestPickup<NetHealth>(me)) return pack;
+        }
+        if (weapons && weapons->Supply() < kRunningLow) return NearestPickup<AmmoBox>(me);
+        return nullptr;
     }
 
     static Vec2 Normalized(Vec2 v) { return glm::length(v) > 0 ? glm::normalize(v) : v; }
@@ -479,13 +559,17 @@ private:
 
 }  // namespace
 
-void PlayAsBot(Driver& driver, double seconds) {
+BotReport PlayAsBot(Driver& driver, double seconds) {
     const int scene = World::SceneCount();
     if (World::SceneName() == kShop) ShopAsBot(driver);
     std::array<Pilot, 2> pilots{Pilot(kHands[0]), Pilot(kHands[1])};
     int frames_since_tap = kFramesBetweenTaps;
+    BotReport report;
+    std::array<bool, 2> was_dead{};
 
-    for (long left = std::lround(seconds / Driver::kFrame); left > 0 && World::SceneCount() == scene; --left) {
+    long frames = 0;
+    for (long left = std::lround(seconds / Driver::kFrame); left > 0 && World::SceneCount() == scene;
+         --left, ++frames) {
         const bool watching = IsActiveAt(kVideoPlaying);
         if (++frames_since_tap >= kFramesBetweenTaps && !watching) {
             if (const std::string button = ButtonToGoOn(); !button.empty()) {
@@ -493,13 +577,25 @@ void PlayAsBot(Driver& driver, double seconds) {
                 frames_since_tap = 0;
             }
         }
-        const std::array<const PlayerStat*, 2> players{PlayerStat::GetPlayerStat_ONE(),
-                                                       PlayerStat::GetPlayerStat_TWO()};
-        const std::array<WeaponManager*, 2> weapons{WeaponManager::GetWeaponMG_ONE(), WeaponManager::GetWeaponMG_TWO()};
+        // In a networked level a device has one player of its own, whom the bot plays; the others are played on
+        // their own devices.
+        std::array<const AbstractPlayerStat*, 2> players{PlayerStat::GetPlayerStat_ONE(),
+                                                         PlayerStat::GetPlayerStat_TWO()};
+        std::array<std::optional<Arsenal>, 2> weapons;
+        if (WeaponManager* one = WeaponManager::GetWeaponMG_ONE()) weapons[0].emplace(*one);
+        if (WeaponManager* two = WeaponManager::GetWeaponMG_TWO()) weapons[1].emplace(*two);
+        if (const NetPlayerStat* own = NetPlayerStat::GetPlayerStat_ONE()) {
+            players = {own, nullptr};
+            for (auto& held : weapons) held.reset();
+            if (NetWeaponsManager* own_weapons = NetWeaponsManager::GetWeaponMG()) weapons[0].emplace(*own_weapons);
+        }
         std::string_view hud_tap;
         for (std::size_t i = 0; i < players.size(); ++i) {
-            if (players[i] && !players[i]->IsDead()) {
-                const std::string_view wanted = pilots[i].Steer(*players[i], weapons[i]);
+            const bool dead = players[i] && players[i]->IsDead();
+            if (dead && !was_dead[i]) ++report.m_deaths;
+            was_dead[i] = dead;
+            if (players[i] && !dead) {
+                const std::string_view wanted = pilots[i].Steer(*players[i], weapons[i] ? &*weapons[i] : nullptr);
                 if (hud_tap.empty()) hud_tap = wanted;
             } else {
                 pilots[i].LetGo();
@@ -512,4 +608,6 @@ void PlayAsBot(Driver& driver, double seconds) {
         }
     }
     for (const Pilot& pilot : pilots) pilot.LetGo();
+    report.m_seconds = static_cast<double>(frames) * Driver::kFrame;
+    return report;
 }

@@ -10,6 +10,7 @@
 #include "drive/bot.h"
 #include "drive/driver.h"
 #include "drive/line.h"
+#include "drive/motion_watch.h"
 #include "drive/network.h"
 #include "drive/paths.h"
 #include "drive/script_error.h"
@@ -21,6 +22,11 @@
 #include "platform/services/settings.h"
 
 namespace {
+
+/// How the last `bot` went, for `print bot`.
+BotReport last_bot;
+/// What `watch motion` has seen, for `print motion`.
+MotionWatch motion;
 
 template <class T>
 using Table = std::map<std::string_view, T>;
@@ -55,6 +61,9 @@ const Table<std::string (*)(Line&)> kQuestions{
     {"position", PositionText},
     {"count", [](Line& line) { return std::to_string(CountObjects(line.Name())); }},
     {"connections", [](Line&) { return std::to_string(CountConnections()); }},
+    {"sent", [](Line&) { return BytesSent(); }},
+    {"motion", [](Line&) { return motion.Report(); }},
+    {"bot", [](Line&) { return FormatNumber(last_bot.m_seconds, "0.0") + " " + std::to_string(last_bot.m_deaths); }},
 };
 
 /// What `until` can wait for.
@@ -134,11 +143,17 @@ const Table<void (*)(Call)> kCommands{
     {"back", [](Call call) { call.m_driver.Strike(Key::Escape); }},
     {"send", Send},
     {"hurt", Hurt},
-    {"bot", [](Call call) { PlayAsBot(call.m_driver, call.m_line.Seconds()); }},
+    {"bot", [](Call call) { last_bot = PlayAsBot(call.m_driver, call.m_line.Seconds()); }},
     {"print", Print},
     {"shot", [](Call call) { call.m_driver.Capture().SavePng(std::string(call.m_line.Name())); }},
     {"host", [](Call) { Host(); }},
     {"join", JoinHost},
+    {"watch",
+     [](Call call) {
+         Choose(Table<bool>{{"motion", true}}, call.m_line.Word());
+         motion = {};
+         call.m_driver.AfterEachFrame([] { motion.Look(); });
+     }},
 };
 
 }  // namespace

@@ -76,6 +76,10 @@ void NetServer::Poll() {
     }
 }
 
+std::uint64_t NetServer::BytesSentTo(const NetConnection& connection) const {
+    return connection.m_is_local ? 0 : m_transport->BytesSentTo(connection.m_peer);
+}
+
 void NetServer::Flush() {
     const double now = Time::RealNow();
     for (const auto& [net_id, identity] : m_spawned) {
