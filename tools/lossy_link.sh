@@ -42,7 +42,6 @@ ip netns exec "$wire" vde_switch --daemon --hub --tap tap1 --sock "$folder/hub" 
 ip netns exec "$wire" setsid -f sh -c "sleep infinity | wirefilter -v $folder/hub:tap://tap2 -l $loss -d $delay" \
     </dev/null >"$folder/wire.log" 2>&1
 sleep 1
-ip netns exec "$host" ping -c 20 -i 0.1 -q 10.77.0.2 | tail -n 2
 
 HOST_PREFIX="ip netns exec $host" GUEST_PREFIX="ip netns exec $guest" WATCH=1 \
     "$root/tools/play_together.sh" -f "$level" -l "$level" -o "$folder/play"

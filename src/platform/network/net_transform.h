@@ -20,6 +20,9 @@ public:
         /// Into the animator's list of states; `kNoState` for none.
         std::uint16_t m_state = kNoState;
 
+        /// Its bytes on the wire.
+        static constexpr std::size_t kSize = 4 + 4 + 1 + 2 + 2;
+
         bool operator==(const Sample&) const = default;
         void Write(PacketWriter& out) const;
         void Read(PacketReader& in);

@@ -229,6 +229,23 @@ TEST_F(Replication, MotionArrivesOnlyWhenItChangesAndIsShownGliding) {
     ASSERT_TRUE(Until([&] { return copy.Position().x == 3; }));
 }
 
+// A crowd's motions of one frame are more than one datagram holds: every one of them still arrives.
+TEST_F(Replication, EveryoneOfACrowdThatMovesAtOnceIsFollowed) {
+    NetworkManager& host = Host();
+    NetworkManager& client = Join(host);
+    std::vector<Object*> crowd;
+    for (int i = 0; i < 150; ++i) crowd.push_back(&SpawnProbe(host, {static_cast<float>(i), 0}));
+    const auto everyone_at = [&](float y) {
+        return std::ranges::all_of(crowd, [&](Object* mover) {
+            const Probe* copy = ProbeOf(client, NetIdOf(*mover));
+            return copy && copy->Owner().Position() == Vec2(mover->Position().x, y);
+        });
+    };
+    ASSERT_TRUE(Until([&] { return everyone_at(0); }));
+    for (Object* mover : crowd) mover->SetPosition({mover->Position().x, 2});
+    EXPECT_TRUE(Until([&] { return everyone_at(2); }));
+}
+
 TEST_F(Replication, AnOwnerMovesWhatItOwnsAndTheOthersFollow) {
     NetworkManager& host = Host();
     NetworkManager& owner = Join(host);
