@@ -28,7 +28,7 @@ void MotionWatch::Look() {
         if (!is_new && track.m_frame == m_frame - 1) {
             const Vec2 step = now - track.m_position;
             const float length = glm::length(step);
-            m_largest_step = std::max(m_largest_step, length);
+            if (length > m_largest_step) m_largest_step = length, m_largest_mover = object.Name();
             if (length > kJump) ++m_jumps;
             if (length > kMoving && glm::length(track.m_step) > kMoving && glm::dot(step, track.m_step) < 0) {
                 ++m_reversals;
@@ -43,6 +43,6 @@ void MotionWatch::Look() {
 }
 
 std::string MotionWatch::Report() const {
-    return fmt::format("followers {} frames {} largest-step {:.3f} jumps {} reversals {}", m_tracks.size(), m_frame,
-                       m_largest_step, m_jumps, m_reversals);
+    return fmt::format("followers {} frames {} largest-step {:.3f} {} jumps {} reversals {}", m_tracks.size(), m_frame,
+                       m_largest_step, m_largest_mover.empty() ? "-" : m_largest_mover, m_jumps, m_reversals);
 }

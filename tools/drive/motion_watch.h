@@ -13,9 +13,9 @@ class MotionWatch {
 public:
     /// Looks at every follower once; call it after each frame.
     void Look();
-    /// "followers N frames N largest-step S jumps N reversals N": how many were followed, over how many frames, the
-    /// longest step of one frame in units, how many steps were longer than a sprinter runs in a frame, and how many
-    /// turned back by more than a right angle at speed.
+    /// "followers N frames N largest-step S NAME jumps N reversals N": how many were followed, over how many frames,
+    /// the longest step of one frame in units and what took it, how many steps were longer than a sprinter runs in a
+    /// frame, and how many turned back by more than a right angle at speed.
     std::string Report() const;
 
 private:
@@ -28,6 +28,7 @@ private:
     std::map<std::uint32_t, Track> m_tracks;
     long m_frame = 0;
     float m_largest_step = 0;
+    std::string m_largest_mover;
     int m_jumps = 0;
     int m_reversals = 0;
 };

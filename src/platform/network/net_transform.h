@@ -66,6 +66,9 @@ private:
     float m_delay = 0.1f;
 
     std::deque<Heard> m_heard;
+    std::optional<Sample> m_last_heard;
+    /// The last sample heard was the one before it again: the thing stands still.
+    bool m_heard_still = true;
     std::optional<Sample> m_last_sent;
     int m_repeats_left = 0;
     double m_next_send = 0;

@@ -142,6 +142,10 @@ void Transport::Poll(std::vector<Happening>& happenings) {
                 // A client already knows its one peer; a host meets a new one.
                 PeerId id = Impl::IdOf(event.peer);
                 if (id == 0) id = m_impl->Adopt(event.peer);
+                // ENet would throw away ever more of the motion as a link loses packets, and the motion is all that a
+                // lost packet costs: what we send is far below any link's width, so its throttle stays open.
+                enet_peer_throttle_configure(event.peer, ENET_PEER_PACKET_THROTTLE_INTERVAL,
+                                             ENET_PEER_PACKET_THROTTLE_SCALE, 0);
                 happenings.push_back({Happening::Kind::Connected, id, event.data});
                 break;
             }
