@@ -1,13 +1,16 @@
 #include "core/events.h"
 #include "core/weapons/straight_bullet.h"
 #include "drive/paths.h"
+#include "level/bosses/simple_gun_boss.h"
 #include "level/enemies/ai_zombie.h"
 #include "net/net_boss_ai_1.h"
 #include "net/net_enemy_stat.h"
 #include "net/net_floor_test.h"
+#include "platform/animation/animator.h"
 #include "platform/network/net_client.h"
 #include "platform/network/net_identity.h"
 #include "platform/network/net_server.h"
+#include "platform/scene/time.h"
 
 namespace {
 
@@ -100,6 +103,44 @@ TEST_F(NetBoss, ARoarBringsAWaveOnTheHostWhichEveryDeviceSeesAndWhichAttacksWith
     for (const Object* zombie : HostsSpawned<AIZombie>(host)) {
         EXPECT_EQ(zombie->Get<AIZombie>()->State(), AIZombie::StateAI::ATTACK_PLAYER);
     }
+}
+
+TEST_F(NetBoss, ItsArmGunsTurnAndItsTentaclesMoveOnEveryDeviceAsOnTheHost) {
+    NetworkManager& host = HostLevel(kBossRoom);
+    NetworkManager& client = JoinLevel(host, kBossRoom);
+    ASSERT_TRUE(Until([&] { return In(client, "Boss").IsActive(); }));
+    Ghost(In(client, "Boss"));
+    const auto gun = [](const NetworkManager& device, int arm) -> Object& {
+        return In(device, fmt::format("Boss/Gun_{}", arm));
+    };
+    std::array<float, 4> rest{};
+    for (int arm = 1; arm <= 4; ++arm) {
+        rest[arm - 1] = gun(host, arm).LocalAngle();
+        gun(host, arm).Get<SimpleGunBoss>()->StartGunV2(arm % 2 == 0);
+    }
+    for (int look = 0; look < 3; ++look) {
+        Wait(0.7);
+        // With the clock stopped the host's guns stand, and the client's come to rest at the same angles.
+        Time::SetScale(0);
+        for (int arm = 1; arm <= 4; ++arm) {
+            EXPECT_TRUE(Until([&] {
+                return std::abs(std::remainder(gun(client, arm).LocalAngle() - gun(host, arm).LocalAngle(), 360.f)) <
+                       0.2f;
+            })) << "arm gun "
+                << arm << " stands at " << gun(host, arm).LocalAngle() << " on the host, at "
+                << gun(client, arm).LocalAngle() << " on the client";
+        }
+        Time::SetScale(1);
+    }
+    EXPECT_GT(std::abs(std::remainder(gun(host, 1).LocalAngle() - rest[0], 360.f)), 5) << "the gun never swept";
+
+    // A dead boss leaves its container on the host.
+    const Animator& hosts_tentacles = *In(host, "Boss/Tentacles").Get<Animator>();
+    const Animator& tentacles = *In(client, "Boss/Tentacles").Get<Animator>();
+    EXPECT_EQ(tentacles.State(), "Idle");
+    In(host, "Boss").Get<TakeDamage>()->Damage({.m_damage = 1e6f, .m_object_damage = Constants::ObjectDamage::ENEMY});
+    EXPECT_EQ(hosts_tentacles.State(), "Dead");
+    EXPECT_TRUE(Until([&] { return tentacles.State() == "Dead"; })) << "the tentacles never thrashed on the client";
 }
 
 }  // namespace

@@ -31,6 +31,12 @@ components:
   TakeDamage: { m_number_blod: 1 }
   NetFigureStat: { m_health: 100 }
 )");
+    m_assets.Write("Prefabs/NetHero.yaml", R"(
+base: Prefabs/NetFigure
+components:
+  NetFigureStat: remove
+  NetPlayerStat: { m_health: 100 }
+)");
     m_options.m_extra_asset_folders.push_back(m_assets.Path());
     Restart();
     // The floor that both devices stand on: a room 22 wide and 10 deep, from (1, 1).
@@ -88,8 +94,8 @@ NetworkManager& NetFloorTest::JoinLevel(const NetworkManager& host, std::string_
     return client;
 }
 
-Object& NetFloorTest::AddPlayer(NetworkManager& host, std::size_t connection, Vec2 place) {
-    Object& player = World::Instantiate(*Catalogue::Find<Template>("Prefabs/NetFigure"), place);
+Object& NetFloorTest::AddPlayer(NetworkManager& host, std::size_t connection, Vec2 place, std::string_view figure) {
+    Object& player = World::Instantiate(*Catalogue::Find<Template>(figure), place);
     host.Server()->AddPlayerForConnection(*host.Server()->Connections().at(connection), player);
     for (const NetworkManager* device : m_devices) {
         if (device != &host) CopyOn(*device, player);

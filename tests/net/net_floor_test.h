@@ -20,8 +20,10 @@ protected:
     NetworkManager& Level(std::string_view name, std::string_view objects = "");
     NetworkManager& HostLevel(std::string_view objects = "");
     NetworkManager& JoinLevel(const NetworkManager& host, std::string_view objects = "");
-    /// Gives that connection its player at the place, and waits until every client has a copy.
-    Object& AddPlayer(NetworkManager& host, std::size_t connection, Vec2 place);
+    /// Gives that connection its player at the place, and waits until every client has a copy. `Prefabs/NetHero`
+    /// is a networked player's stats, whose health every device is shown.
+    Object& AddPlayer(NetworkManager& host, std::size_t connection, Vec2 place,
+                      std::string_view figure = "Prefabs/NetFigure");
 
     /// Moves a player where his owner moves him: on the device that owns him, whose motion the others follow.
     void Move(const Object& player, Vec2 place) const;

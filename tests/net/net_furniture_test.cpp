@@ -10,6 +10,7 @@
 #include "platform/network/net_client.h"
 #include "platform/network/net_identity.h"
 #include "platform/network/net_server.h"
+#include "platform/scene/time.h"
 
 namespace {
 
@@ -21,6 +22,24 @@ constexpr std::string_view kDoorAndSwitch = R"(
 constexpr std::string_view kBarrelAndMine = R"(
   Barrel: { active: false, base: Prefabs/Net/Furniture/Barrel, position: [8, 6] }
   Mine: { active: false, base: Prefabs/Net/Furniture/Mine, position: [16, 6] }
+)";
+
+// A track that turns back at random at each of its points, and a bridge over to another from its middle: two
+// devices that each ran their own saw would soon have it in different places.
+constexpr std::string_view kSawTracks = R"(
+  North:
+    components: { WayPointsManager: { m_state: NOTLOOPED } }
+    children:
+      West: { base: Prefabs/Furniture/WayPoint, position: [4, 8], components: { WayPoint: { m_state_way_point: RANDOM_MOVE_NEXT } } }
+      Middle: { base: Prefabs/Furniture/WayPoint, position: [11, 8], components: { WayPoint: { m_state_way_point: RANDOM_MOVE_NEXT, m_bridge: ../../South/Middle } } }
+      East: { base: Prefabs/Furniture/WayPoint, position: [18, 8], components: { WayPoint: { m_state_way_point: RANDOM_MOVE_NEXT } } }
+  South:
+    components: { WayPointsManager: { m_state: NOTLOOPED } }
+    children:
+      West: { base: Prefabs/Furniture/WayPoint, position: [4, 3], components: { WayPoint: { m_state_way_point: RANDOM_MOVE_NEXT } } }
+      Middle: { base: Prefabs/Furniture/WayPoint, position: [11, 3], components: { WayPoint: { m_state_way_point: RANDOM_MOVE_NEXT, m_bridge: ../../North/Middle } } }
+      East: { base: Prefabs/Furniture/WayPoint, position: [18, 3], components: { WayPoint: { m_state_way_point: RANDOM_MOVE_NEXT } } }
+  Saw: { active: false, base: Prefabs/Net/Furniture/Saw, position: [4, 8] }
 )";
 
 class NetFurniture : public NetFloorTest {
@@ -237,6 +256,24 @@ TEST_F(NetSpawners, TheBossObjectiveEndsTheLevelOnEveryDeviceThreeSecondsAfterTh
     Wait(2.9);
     EXPECT_EQ(Heard(events::NextLevel), 0);
     ASSERT_TRUE(Until([&] { return Heard(events::NextLevel) == 3; }));
+}
+
+TEST_F(NetFurniture, ASawRidesItsTracksOnTheHostAndStandsWhereTheHostsDoesOnEveryDevice) {
+    NetworkManager& host = HostLevel(kSawTracks);
+    NetworkManager& client = JoinLevel(host, kSawTracks);
+    const Object& saw = In(host, "Saw");
+    const Object& copy = In(client, "Saw");
+    ASSERT_TRUE(Until([&] { return copy.IsActive(); }));
+    for (int look = 0; look < 4; ++look) {
+        Wait(4);
+        // With the clock stopped the host's saw stands, and the copy comes to rest where the host last put it.
+        Time::SetScale(0);
+        EXPECT_TRUE(Until([&] { return Distance(copy.Position(), saw.Position()) < 0.02f; }))
+            << "the host's saw stands at " << saw.Position().x << " " << saw.Position().y << ", the client's at "
+            << copy.Position().x << " " << copy.Position().y;
+        Time::SetScale(1);
+    }
+    EXPECT_GT(Distance(saw.Position(), Vec2(4, 8)), 0.5f) << "the saw never left its first point";
 }
 
 }  // namespace

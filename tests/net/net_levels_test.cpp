@@ -20,7 +20,7 @@ TEST_F(NetLevels, EveryOneOpensItsLobbyAndGivesTheHostAPlayerAmongItsEnemiesDoor
         }
         // What serves or fights a player alone would be a stand-in that the devices don't share.
         for (const char* stand_in : {"DoorLock", "Mine", "BarrelExplosion", "AmmoBox", "BuffEffect", "EnemyCreator",
-                                     "TrapHordeZombies", "TargetKillAllEnemy", "BossKill", "BossAI_1"}) {
+                                     "SawMove", "TrapHordeZombies", "TargetKillAllEnemy", "BossKill", "BossAI_1"}) {
             EXPECT_EQ(CountObjects(stand_in), 0) << scene << ": " << stand_in;
         }
         EXPECT_EQ(CountObjects("NetTargetKillAllEnemy"), level == 8 ? 0 : 1) << scene;

@@ -3,6 +3,7 @@
 #include "net/main_network_manager.h"
 #include "net/net_ai_attack_clown.h"
 #include "net/net_ai_attack_player.h"
+#include "net/net_ai_shoot_attack_player.h"
 #include "net/net_ai_zombie.h"
 #include "net/net_ai_zombie_random_behaviour.h"
 #include "net/net_ammo_box.h"
@@ -28,8 +29,10 @@
 #include "net/net_mine.h"
 #include "net/net_player_controller.h"
 #include "net/net_player_stat.h"
+#include "net/net_pose.h"
 #include "net/net_reload_bar_manager.h"
 #include "net/net_rocket.h"
+#include "net/net_saw_move.h"
 #include "net/net_simple_gun_boss.h"
 #include "net/net_target_kill_all_enemy.h"
 #include "net/net_trap_horde_zombies.h"
@@ -73,6 +76,7 @@ void RegisterNet(Registry& registry) {
     registry.Add<NetHalfLivesRun>();
     registry.Add<NetAIAttackPlayer>();
     registry.Add<NetAIAttackClown>();
+    registry.Add<NetAIShootAttackPlayer>();
     registry.Add<NetClownBoom>();
     registry.Add<NetHealthBarEnemy_V2>();
     registry.Add<NetEnemyCreator>();
@@ -81,7 +85,9 @@ void RegisterNet(Registry& registry) {
     registry.Add<NetBossKill>();
     registry.Add<NetBarrelExplosion>();
     registry.Add<NetMine>();
+    registry.Add<NetSawMove>();
     registry.Add<NetDoorLock>();
+    registry.Add<NetPose>();
     registry.Add<NetBossAI_1>();
     registry.Add<NetSimpleGunBoss>();
     registry.Add<NetEyeGunBoss_1>();

@@ -22,11 +22,12 @@ protected:
     virtual void Shoot();
 
     Handle<Object> m_gun_slot;
+    /// The gun under the slot; null when the slot holds none.
+    Handle<AbstractGun> m_gun;
 
 private:
     bool TakeAim() const;
 
     Handle<AIZombie> m_ai_zombie;
-    Handle<AbstractGun> m_gun;
     GunMount m_mount;
 };

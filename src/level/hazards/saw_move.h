@@ -11,9 +11,10 @@ public:
 
     void Describe(Fields& fields) override;
 
-private:
+protected:
     void OnFrame() override;
 
+private:
     void FindWayPoints();
     /// Does what the point just reached says.
     void ActOnWayPoint();
