@@ -86,7 +86,8 @@ wait 4
 // The host finishes off the only enemy; its objective finds the level empty 20 s after the host began, and wins it
 // for both devices, which say so, store their progress and go on to the shop without a lost connection.
 TEST_F(NetLevelOverNetwork, TheHostsWinEndsTheLevelOnBothDevices) {
-    // The guest counts a second after it joined; the host waits longer, or on a busy machine it may have won first.
+    // The guest counts once it sees the walker; the host waits a while first, or on a busy machine it may have won
+    // before the guest ever saw it.
     DriveProcess host(Host("net_skirmish_1") + R"(wait 3
 print count NetEnemyStat
 hurt @NetEnemyStat 1000
