@@ -6,6 +6,7 @@
 #include <map>
 #include <ostream>
 
+#include "core/player/abstract_player_stat.h"
 #include "core/stats/take_damage.h"
 #include "drive/bot.h"
 #include "drive/driver.h"
@@ -14,6 +15,7 @@
 #include "drive/network.h"
 #include "drive/paths.h"
 #include "drive/script_error.h"
+#include "level/enemies/creature_stat.h"
 #include "platform/input/virtual_input.h"
 #include "platform/numbers.h"
 #include "platform/scene/bus.h"
@@ -66,11 +68,22 @@ const Table<std::string (*)(Line&)> kQuestions{
     {"bot", [](Line&) { return FormatNumber(last_bot.m_seconds, "0.0") + " " + std::to_string(last_bot.m_deaths); }},
 };
 
+/// Whether a player or a creature is dead; whatever else it is, is no question.
+bool IsDeadAt(std::string_view path) {
+    const Object* object = FindObject(path);
+    if (!object) return false;
+    if (const auto* player = object->Get<AbstractPlayerStat>()) return player->IsDead();
+    if (const auto* creature = object->Get<CreatureStat>()) return creature->IsDead();
+    throw ScriptError(fmt::format("\"{}\" neither lives nor dies", path));
+}
+
 /// What `until` can wait for.
 const Table<bool (*)(std::string_view)> kConditions{
     {"scene", [](std::string_view name) { return World::SceneName() == name; }},
     {"active", IsActiveAt},
     {"connections", [](std::string_view count) { return std::to_string(CountConnections()) == count; }},
+    {"dead", IsDeadAt},
+    {"alive", [](std::string_view path) { return FindObject(path) && !IsDeadAt(path); }},
 };
 
 /// One line being played, with what follows its first word.
