@@ -45,7 +45,9 @@ until 10 connections 1
 // The guest walks from the start down into the corridor and along it to the corridor's switch, waking the sleepers
 // on his way, and opens the door to the boiler room.
 TEST_F(NetLevelOverNetwork, BothDevicesSeeTheSameEnemiesMinesBarrelsAndTheDoorThatTheGuestOpens) {
-    DriveProcess host(Host("net_level_1") + R"(wait 16
+    // Both count at about the same moment, once the door is open: the zombies that chase the players may set off a
+    // mine or die at any time.
+    DriveProcess host(Host("net_level_1") + R"(wait 13.2
 print count NetEnemyStat
 print count NetMine
 print count NetBarrelExplosion

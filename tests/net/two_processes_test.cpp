@@ -40,7 +40,8 @@ protected:
         probe.m_add.Send(3);
         if (!Until([&] { return probe.m_count.Get() == 3; }, 10)) _exit(NoCount);
         if (!Until([&] { return probe.m_heard == std::vector<std::string>{"welcome"}; }, 10)) _exit(NoCall);
-        Settle(10);
+        // It stays a while, or on a busy machine it may leave before the host is shown where it went.
+        (void)Until([] { return false; }, 1);
         _exit(Done);
     }
 
