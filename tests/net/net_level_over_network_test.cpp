@@ -95,7 +95,7 @@ until 30 scene SelectCharacter
 print setting progress_multi
 )",
                       Settings("STAN"));
-    DriveProcess guest(Join("net_skirmish_1") + R"(wait 1
+    DriveProcess guest(Join("net_skirmish_1") + R"(until 10 active @NetEnemyStat
 print count NetEnemyStat
 wait 20
 print text Canvas/TextBrifing
@@ -108,6 +108,73 @@ print setting progress_multi
     EXPECT_EQ(host.Output(), "1\n2\n");
     ASSERT_EQ(guest.Wait(), 0) << guest.Errors();
     EXPECT_EQ(guest.Output(), "1\nMISSION COMPLETE\nfalse\n2\n");
+}
+
+// Each device's bot plays its own player by the sticks alone: they wake the walker, kill it and win the level, and
+// both go on to the shop.
+TEST_F(NetLevelOverNetwork, BotsOnTheHostAndTheGuestWinTheLevelTogether) {
+    const std::string play = "bot 60\nprint scene\nprint setting progress_multi\n";
+    DriveProcess host(Host("net_skirmish_1") + play, Settings("STAN"));
+    DriveProcess guest(Join("net_skirmish_1") + play, Settings("ROSA"));
+    ASSERT_EQ(host.Wait(), 0) << host.Errors();
+    ASSERT_EQ(guest.Wait(), 0) << guest.Errors();
+    EXPECT_EQ(host.Output(), "SelectCharacter\n2\n");
+    EXPECT_EQ(guest.Output(), "SelectCharacter\n2\n");
+}
+
+// A device that dies in the middle of a level, with no farewell: the host carries on without the guest's player, and
+// the guest of a host that is gone is told that the connection was lost.
+TEST_F(NetLevelOverNetwork, AKilledGuestLeavesTheHostPlayingAndAKilledHostLeavesTheGuestTheLostConnectionPanel) {
+    {
+        DriveProcess host(Host("net_skirmish_1") + R"(print count NetPlayerStat
+until 30 connections 1
+wait 1
+print count NetPlayerStat
+print active PanelErrorNetwork/Panel
+)",
+                          Settings("STAN"));
+        DriveProcess guest(Join("net_skirmish_1") + "print connections\nwait 60\n", Settings("ROSA"));
+        ASSERT_TRUE(guest.Prints("1\n", 30)) << guest.Errors();
+        guest.Kill();
+        ASSERT_EQ(host.Wait(), 0) << host.Errors();
+        EXPECT_EQ(host.Output(), "2\n1\nfalse\n") << "the guest's player goes with him";
+    }
+    DriveProcess host(Host("net_skirmish_1") + "print connections\nwait 60\n", Settings("STAN"));
+    DriveProcess guest(Join("net_skirmish_1") + R"(print connections
+until 30 active PanelErrorNetwork/Panel
+print connections
+print count NetPlayerStat
+)",
+                       Settings("ROSA"));
+    ASSERT_TRUE(host.Prints("2\n", 30)) << host.Errors();
+    ASSERT_TRUE(guest.Prints("1\n", 30)) << guest.Errors();
+    host.Kill();
+    ASSERT_EQ(guest.Wait(), 0) << guest.Errors();
+    EXPECT_EQ(guest.Output(), "1\n0\n0\n");
+}
+
+// The host's rules kill the guest's player: only the guest's own game-over panel opens, and its continue, a video
+// watched to its end, revives him there, which the host hears of.
+TEST_F(NetLevelOverNetwork, AGuestKilledOnTheHostIsRevivedFromHisOwnPanel) {
+    DriveProcess host(Host("net_skirmish_1") + R"(wait 2
+hurt Rosa 1000
+until 10 dead Rosa
+wait 3
+print active PanelGameOver/ImageFade
+until 20 alive Rosa
+print active PanelGameOver/ImageFade
+until 30 connections 1
+)",
+                      Settings("STAN"));
+    DriveProcess guest(Join("net_skirmish_1") + R"(until 10 active PanelGameOver/ImageFade
+bot 15
+print active PanelGameOver/ImageFade
+)",
+                       Settings("ROSA"));
+    ASSERT_EQ(guest.Wait(), 0) << guest.Errors();
+    ASSERT_EQ(host.Wait(), 0) << host.Errors();
+    EXPECT_EQ(host.Output(), "false\nfalse\n");
+    EXPECT_EQ(guest.Output(), "false\n");
 }
 
 }  // namespace

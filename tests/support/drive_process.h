@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <optional>
 #include <string>
@@ -44,6 +45,27 @@ public:
             m_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         }
         return m_status.value_or(-1);
+    }
+
+    /// Ends it at once, as a crash or a flat battery would.
+    void Kill() {
+        if (m_pid > 0 && !m_status) kill(m_pid, SIGKILL);
+        Wait();
+    }
+
+    /// Whether its output has come to hold the text, looking now and then for up to so many seconds; false once it
+    /// has ended without.
+    bool Prints(std::string_view text, double seconds) {
+        for (int look = 0; look < static_cast<int>(seconds * 10); ++look) {
+            if (Output().find(text) != std::string::npos) return true;
+            int status = 0;
+            if (m_pid <= 0 || m_status || waitpid(m_pid, &status, WNOHANG) == m_pid) {
+                if (!m_status && m_pid > 0) m_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+                return Output().find(text) != std::string::npos;
+            }
+            usleep(100'000);
+        }
+        return false;
     }
 
     std::string Output() const { return ReadFile(m_folder.Path() + "/out").value_or(""); }

@@ -29,8 +29,12 @@
 #include "level/props/door.h"
 #include "level/props/door_lock.h"
 #include "level/props/safe_with_money.h"
+#include "net/net_health.h"
+#include "net/net_player_stat.h"
+#include "net/net_weapons_manager.h"
 #include "platform/input/virtual_input.h"
 #include "platform/navigation/navigation.h"
+#include "platform/network/network_manager.h"
 #include "platform/physics/physics.h"
 #include "platform/scene/layers.h"
 #include "platform/scene/time.h"
@@ -126,9 +130,9 @@ constexpr float kFeetRadius = 0.35f;
 constexpr float kCornerReached = 0.3f;
 constexpr float kLookAhead = 1.2f;
 constexpr float kOfferReach = 20;
+constexpr float kPickupReach = 30;
 constexpr float kMeleeReach = 1.6f;
 constexpr float kCrowdRadius = 6;
-constexpr float kFirstAidReach = 30;
 constexpr int kCrowdForSuperWeapon = 2;
 /// So many in sight and close is more than it sidesteps: it backs away, firing.
 constexpr int kCrowdToBackAwayFrom = 2;
@@ -142,6 +146,8 @@ constexpr std::array<std::string_view, 2> kFirstAid = {"HealthPack", "BuffHealin
 constexpr float kWorthSwitching = 0.6f;
 /// A magazine below this share of its size is topped up while nothing is in sight.
 constexpr float kWorthReloading = 0.5f;
+/// With fewer full magazines than this he goes for cartridges while nothing is in sight.
+constexpr float kRunningLow = 3;
 
 constexpr int kFramesBetweenTaps = 30;
 constexpr int kFramesBetweenPaths = 20;
@@ -201,6 +207,20 @@ Object* NearestCoin(Vec2 from) {
 
 bool IsReachable(Vec2 from, Vec2 to) { return !Navigation::FindPath(from, to, kFeetRadius).m_is_partial; }
 
+/// The nearest pickup of a kind that is still lying about and that `wanted` takes, within reach on foot.
+template <class Pickup>
+Object* NearestPickup(Vec2 from, float reach = kPickupReach, bool (*wanted)(const Object&) = nullptr) {
+    Object* nearest = nullptr;
+    float best = reach;
+    for (Pickup* pickup : World::FindAll<Pickup>()) {
+        Object& owner = pickup->Owner();
+        const float distance = glm::distance(from, owner.Position());
+        if (owner.IsActive() && distance < best && (!wanted || wanted(owner)) && IsReachable(from, owner.Position()))
+            best = distance, nearest = &owner;
+    }
+    return nearest;
+}
+
 /// A chest or a safe still to be opened, not far off the way.
 Object* NearestOffer(Vec2 from) {
     Object* nearest = nullptr;
@@ -215,31 +235,12 @@ Object* NearestOffer(Vec2 from) {
     return nearest;
 }
 
-/// The nearest pickup that heals, in reach.
-Object* NearestFirstAid(Vec2 from) {
-    Object* nearest = nullptr;
-    float best = kFirstAidReach;
-    for (BuffEffect* pickup : World::FindAll<BuffEffect>()) {
-        const Object& owner = pickup->Owner();
-        const float distance = glm::distance(from, owner.Position());
-        if (!owner.IsActive() || distance >= best || std::ranges::find(kFirstAid, owner.Name()) == kFirstAid.end()) {
-            continue;
-        }
-        if (IsReachable(from, owner.Position())) best = distance, nearest = &pickup->Owner();
-    }
-    return nearest;
-}
+bool IsFirstAid(const Object& pickup) { return std::ranges::find(kFirstAid, pickup.Name()) != kFirstAid.end(); }
 
-/// The nearest box of cartridges that a player can reach.
-Object* NearestAmmo(Vec2 from) {
-    Object* nearest = nullptr;
-    float best = INFINITY;
-    for (AmmoBox* box : World::FindAll<AmmoBox>()) {
-        const float distance = glm::distance(from, box->Owner().Position());
-        if (!box->Owner().IsActive() || distance >= best) continue;
-        if (IsReachable(from, box->Owner().Position())) best = distance, nearest = &box->Owner();
-    }
-    return nearest;
+/// The nearest pickup that heals, in reach: on a network its health pack, alone a first-aid kit or a healing buff.
+Object* NearestFirstAid(Vec2 from) {
+    if (Object* pack = NearestPickup<NetHealth>(from)) return pack;
+    return NearestPickup<BuffEffect>(from, kPickupReach, IsFirstAid);
 }
 
 /// The nearest switch that a player can reach, of a door that is shut.
@@ -329,13 +330,79 @@ std::string ButtonToGoOn(bool continues) {
     return "";
 }
 
+/// A player's weapons as the bot reads them: the slots, and the cartridges as his own device knows them, counted
+/// here or, in a networked level, by the host.
+class Arsenal {
+public:
+    explicit Arsenal(WeaponManager& weapons) : m_manager(weapons), m_here(&weapons) {}
+    explicit Arsenal(NetWeaponsManager& weapons) : m_manager(weapons), m_host(&weapons) {}
+
+    const AbstractWeaponManager& Manager() const { return m_manager; }
+    int CurrentSlot() const { return m_manager.GetCurrSlot(); }
+    WeaponItem* Weapon(int slot) const { return m_manager.GetWeaponItem(slot); }
+
+    float Loaded(int slot) const {
+        if (m_host) return static_cast<float>(m_host->GetMagazine(slot));
+        WeaponItem* weapon = Weapon(slot);
+        if (!weapon) return 0;
+        const bool second = Constants::IS_TWO_PLAYER && m_here == WeaponManager::GetWeaponMG_TWO();
+        return (second ? weapon->MagazineTwo() : weapon->Magazine()).CurrValue();
+    }
+
+    float Reserve(int slot) const {
+        if (m_host) return static_cast<float>(m_host->GetAmmo(slot));
+        const StatValue* reserve = m_here->GetAmmo(slot);
+        return reserve ? reserve->CurrValue() : 0;
+    }
+
+    float Capacity(int slot) const {
+        if (m_host) return static_cast<float>(m_host->GetMagazineMax(slot));
+        const WeaponItem* weapon = Weapon(slot);
+        return weapon ? static_cast<float>(weapon->GetClipSize()) : 0;
+    }
+
+    /// Whether a slot's weapon can still hurt anything: a blade always, a gun while it has cartridges.
+    bool CanFight(int slot) const {
+        const WeaponItem* weapon = Weapon(slot);
+        if (!weapon || weapon->IsMelee()) return weapon != nullptr;
+        return Loaded(slot) + Reserve(slot) >= 1;
+    }
+
+    /// Whether it holds firearms and none of them has a cartridge left, in its magazine or its reserve.
+    bool IsDry() const {
+        bool armed = false;
+        for (int slot = 0; slot < Constants::MAX_WEAPONS; ++slot) {
+            const WeaponItem* weapon = Weapon(slot);
+            if (!weapon || weapon->IsMelee()) continue;
+            if (CanFight(slot)) return false;
+            armed = true;
+        }
+        return armed;
+    }
+
+    /// What the guns carry, magazines and reserves together, as a share of one full magazine each.
+    float Supply() const {
+        float supply = 0;
+        for (int slot = 0; slot < Constants::MAX_WEAPONS; ++slot) {
+            const WeaponItem* weapon = Weapon(slot);
+            if (weapon && !weapon->IsMelee()) supply += (Loaded(slot) + Reserve(slot)) / std::max(Capacity(slot), 1.0f);
+        }
+        return supply;
+    }
+
+private:
+    AbstractWeaponManager& m_manager;
+    WeaponManager* m_here = nullptr;
+    NetWeaponsManager* m_host = nullptr;
+};
+
 /// One player's mind: where it is going, and how it got there.
 class Pilot {
 public:
     explicit Pilot(const Hands& hands) : m_hands(hands) {}
 
     /// Moves and aims the player, and names the HUD button that he wants tapped, if any.
-    std::string_view Steer(const PlayerStat& player, WeaponManager* weapons) {
+    std::string_view Steer(const AbstractPlayerStat& player, const Arsenal* weapons) {
         const Vec2 me = player.Owner().Position();
         Object* enemy = NearestEnemy(me);
         ++m_frame;
@@ -343,18 +410,19 @@ public:
         const Vec2 aim_point = enemy ? AimTarget::AimPointOf(*enemy).Position() : me;
         const bool in_sight = enemy && CanSee(me + Vec2{0, 1}, aim_point);
         const float distance = enemy ? glm::distance(me, enemy->Position()) : INFINITY;
-        const bool melee = weapons && weapons->GetCurrWeapoItem() && weapons->GetCurrWeapoItem()->IsMelee();
+        const WeaponItem* in_hand = weapons ? weapons->Manager().GetCurrWeapoItem() : nullptr;
+        const bool melee = in_hand && in_hand->IsMelee();
         Aim(in_sight && distance < (melee ? kMeleeReach : kFiringRange) ? Normalized(aim_point - me - Vec2{0, 1})
                                                                         : Vec2{});
         UseWhatIsOffered();
         const bool hurt = player.m_health.CurrValue() < kHurt * player.m_health.Value();
         const std::string_view tap = weapons ? ButtonToTap(player, *weapons, in_sight ? enemy : nullptr, hurt) : "";
         Object* supplies = hurt ? NearestFirstAid(me) : nullptr;
-        if (!supplies && weapons && IsDry(*weapons)) supplies = NearestAmmo(me);
+        if (!supplies && weapons && weapons->IsDry()) supplies = NearestPickup<AmmoBox>(me, INFINITY);
         if (supplies) {
             Walk(Towards(me, *supplies));
         } else {
-            Move(me, enemy, in_sight, distance, melee);
+            Move(weapons, me, enemy, in_sight, distance, melee);
         }
         return tap;
     }
@@ -367,7 +435,7 @@ public:
     }
 
 private:
-    void Move(Vec2 me, Object* enemy, bool in_sight, float distance, bool melee) {
+    void Move(const Arsenal* weapons, Vec2 me, Object* enemy, bool in_sight, float distance, bool melee) {
         if (enemy && in_sight && !melee) {
             if (distance < kBackingOffRange || EnemiesAround(me, kClosingRange) >= kCrowdToBackAwayFrom) {
                 return Walk(AwayFrom(me, enemy->Position()));
@@ -376,6 +444,7 @@ private:
         }
         if (m_frame - m_choice_frame >= kFramesBetweenPaths || !m_goal) {
             m_goal = ChooseGoal(me, enemy, in_sight);
+            if (Object* supplies = SuppliesWanted(weapons, me, in_sight)) m_goal = supplies;
             m_choice_frame = m_frame;
         }
         Walk(m_goal ? Towards(me, *m_goal) : Vec2{});
@@ -385,7 +454,7 @@ private:
 
     /// The super weapon into a crowd, at a boss or when hard pressed, another weapon when this one does little or has
     /// run dry, and a fresh magazine in a lull; one tap at a time, as a thumb would.
-    std::string_view ButtonToTap(const PlayerStat& player, WeaponManager& weapons, Object* target, bool hurt) {
+    std::string_view ButtonToTap(const AbstractPlayerStat& player, const Arsenal& weapons, Object* target, bool hurt) {
         if (m_frame - m_own_tap_frame < kFramesBetweenOwnTaps) return "";
         const Buttons& buttons = OwnButtons();
         std::string_view tap;
@@ -393,7 +462,7 @@ private:
             (IsBoss(*target) ||
              EnemiesAround(player.Owner().Position(), kCrowdRadius) >= (hurt ? 1 : kCrowdForSuperWeapon))) {
             tap = buttons.m_super_weapon;
-        } else if (BestSlot(weapons, target) != weapons.GetCurrSlot()) {
+        } else if (BestSlot(weapons, target) != weapons.CurrentSlot()) {
             tap = buttons.m_weapons_change;
         } else if (!target && IsWorthReloading(weapons)) {
             tap = buttons.m_reload;
@@ -411,24 +480,11 @@ private:
         return dark && dark->FillAmount() <= 0;
     }
 
-    static float Loaded(WeaponManager& weapons, WeaponItem& weapon) {
-        return (Constants::IS_TWO_PLAYER && &weapons == WeaponManager::GetWeaponMG_TWO() ? weapon.MagazineTwo()
-                                                                                         : weapon.Magazine())
-            .CurrValue();
-    }
-
-    static bool HasCartridges(WeaponManager& weapons, int slot) {
-        WeaponItem* weapon = weapons.GetWeaponItem(slot);
-        if (!weapon || weapon->IsMelee()) return weapon != nullptr;
-        const StatValue* reserve = weapons.GetAmmo(slot);
-        return Loaded(weapons, *weapon) + (reserve ? reserve->CurrValue() : 0) >= 1;
-    }
-
     /// What the slot's weapon does to the target in a second, reloads included; a hit counts no more than the
     /// target can take, and a knife only when nothing else can fire.
-    static float Worth(WeaponManager& weapons, int slot, Object* target) {
-        WeaponItem* weapon = weapons.GetWeaponItem(slot);
-        if (!weapon || !HasCartridges(weapons, slot)) return 0;
+    static float Worth(const Arsenal& weapons, int slot, Object* target) {
+        WeaponItem* weapon = weapons.Weapon(slot);
+        if (!weapon || !weapons.CanFight(slot)) return 0;
         const CreatureStat* stat = target ? StatOf(*target) : nullptr;
         float per_hit = DamagePerHit(*weapon, stat);
         if (stat) per_hit = std::min(per_hit, stat->m_health.Value());
@@ -438,8 +494,8 @@ private:
     }
 
     /// The slot to hold: the one in hand unless another does much more, or it has run dry.
-    static int BestSlot(WeaponManager& weapons, Object* target) {
-        const int current = weapons.GetCurrSlot();
+    static int BestSlot(const Arsenal& weapons, Object* target) {
+        const int current = weapons.CurrentSlot();
         const float in_hand = Worth(weapons, current, target);
         int best = current;
         float best_worth = in_hand;
@@ -450,23 +506,17 @@ private:
         return in_hand <= 0 || in_hand < kWorthSwitching * best_worth ? best : current;
     }
 
-    /// Whether the slots hold firearms and none of them has a cartridge left, in its magazine or its reserve.
-    static bool IsDry(WeaponManager& weapons) {
-        bool armed = false;
-        for (int slot = 0; slot < Constants::MAX_WEAPONS; ++slot) {
-            const WeaponItem* weapon = weapons.GetWeaponItem(slot);
-            if (!weapon || weapon->IsMelee()) continue;
-            if (HasCartridges(weapons, slot)) return false;
-            armed = true;
-        }
-        return armed;
+    static bool IsWorthReloading(const Arsenal& weapons) {
+        const int slot = weapons.CurrentSlot();
+        const WeaponItem* weapon = weapons.Weapon(slot);
+        if (!weapon || weapon->IsMelee() || weapons.Manager().IsReload() || weapons.Reserve(slot) < 1) return false;
+        return weapons.Loaded(slot) < kWorthReloading * weapons.Capacity(slot);
     }
 
-    static bool IsWorthReloading(WeaponManager& weapons) {
-        WeaponItem* weapon = weapons.GetCurrWeapoItem();
-        const StatValue* reserve = weapons.GetCurrAmmo();
-        if (!weapon || weapon->IsMelee() || weapons.IsReload() || !reserve || reserve->CurrValue() < 1) return false;
-        return Loaded(weapons, *weapon) < kWorthReloading * static_cast<float>(weapon->GetClipSize());
+    /// A box of cartridges when the guns run low while nothing is in sight.
+    static Object* SuppliesWanted(const Arsenal* weapons, Vec2 me, bool in_sight) {
+        if (in_sight || !weapons || weapons->Supply() >= kRunningLow) return nullptr;
+        return NearestPickup<AmmoBox>(me);
     }
 
     static Vec2 Normalized(Vec2 v) { return glm::length(v) > 0 ? glm::normalize(v) : v; }
@@ -558,6 +608,18 @@ private:
 BotTally g_tally;
 int g_tally_scene = -1;
 
+/// Counts the players' deaths: alone every one, on a network only this device's own player's. Both are told by one
+/// name on the bus, with payloads of their own, so only the one that the scene speaks is listened to.
+Subscription ListenForDeaths() {
+    if (World::FindAll<NetworkManager>().empty()) {
+        return events::DestroyPlayer.Listen([](Constants::TypePlayer) { ++g_tally.m_deaths; });
+    }
+    return events::NetDestroyPlayer.Listen([](std::uint32_t net_id) {
+        const NetPlayerStat* own = NetPlayerStat::GetPlayerStat_ONE();
+        if (own && own->NetId() == net_id) ++g_tally.m_deaths;
+    });
+}
+
 /// Counts what happens in the scene for as long as it lives.
 class Counting {
 public:
@@ -578,7 +640,7 @@ public:
 
 private:
     double m_start = 0;
-    Subscription m_died = events::DestroyPlayer.Listen([](Constants::TypePlayer) { ++g_tally.m_deaths; });
+    Subscription m_died = ListenForDeaths();
     Subscription m_killed = events::KILL.Listen([](int) { ++g_tally.m_kills; });
     Subscription m_picked = events::CHMONEY.Listen([](int coins) { g_tally.m_coins += coins; });
 };
@@ -603,9 +665,18 @@ void PlayAsBot(Driver& driver, double seconds, bool continues) {
                 frames_since_tap = 0;
             }
         }
-        const std::array<const PlayerStat*, 2> players{PlayerStat::GetPlayerStat_ONE(),
-                                                       PlayerStat::GetPlayerStat_TWO()};
-        const std::array<WeaponManager*, 2> weapons{WeaponManager::GetWeaponMG_ONE(), WeaponManager::GetWeaponMG_TWO()};
+        // In a networked level a device has one player of its own, whom the bot plays; the others are played on
+        // their own devices.
+        std::array<const AbstractPlayerStat*, 2> players{PlayerStat::GetPlayerStat_ONE(),
+                                                         PlayerStat::GetPlayerStat_TWO()};
+        std::array<std::optional<Arsenal>, 2> weapons;
+        if (WeaponManager* one = WeaponManager::GetWeaponMG_ONE()) weapons[0].emplace(*one);
+        if (WeaponManager* two = WeaponManager::GetWeaponMG_TWO()) weapons[1].emplace(*two);
+        if (const NetPlayerStat* own = NetPlayerStat::GetPlayerStat_ONE()) {
+            players = {own, nullptr};
+            for (auto& held : weapons) held.reset();
+            if (NetWeaponsManager* own_weapons = NetWeaponsManager::GetWeaponMG()) weapons[0].emplace(*own_weapons);
+        }
         if (players[0]) {
             const Vec2 position = players[0]->Owner().Position();
             if (last_position) g_tally.m_walked += glm::distance(*last_position, position);
@@ -616,7 +687,7 @@ void PlayAsBot(Driver& driver, double seconds, bool continues) {
         for (std::size_t i = 0; i < players.size(); ++i) {
             if (players[i] && !players[i]->IsDead()) {
                 anyone_standing = true;
-                const std::string_view wanted = pilots[i].Steer(*players[i], weapons[i]);
+                const std::string_view wanted = pilots[i].Steer(*players[i], weapons[i] ? &*weapons[i] : nullptr);
                 if (hud_tap.empty()) hud_tap = wanted;
             } else {
                 pilots[i].LetGo();

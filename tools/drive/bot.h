@@ -19,7 +19,8 @@ struct BotTally {
 
 /// Plays in the players' place until the scene changes or the seconds run out. It looks at the whole world to
 /// decide, but acts only as players can, through the sticks' virtual axes and buttons and through taps: it never
-/// moves, heals or stores anything itself. `continues` false lets a fallen player lie, as one who gives up.
+/// moves, heals or stores anything itself. In a networked level it plays this device's own player. `continues` false
+/// lets a fallen player lie, as one who gives up.
 void PlayAsBot(Driver& driver, double seconds, bool continues = true);
 
 /// The scene that the bot played last, counted over every call in that scene.

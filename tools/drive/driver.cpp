@@ -33,6 +33,7 @@ void Driver::Frame() {
     // Even an offscreen window takes over the signals that ask a program to end.
     if (m_window && !PumpWindowEvents(Screen::Size())) throw ScriptError("the game was closed");
     m_engine.Frame(kFrame);
+    if (m_after_frame) m_after_frame();
 
     if (!m_options.m_window.m_offscreen) {
         m_window->Draw();

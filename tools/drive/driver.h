@@ -40,9 +40,13 @@ public:
 
     Screenshot Capture();
 
+    /// Runs after every frame from now on, whoever asked for the frame; an empty one stops it.
+    void AfterEachFrame(std::function<void()> look) { m_after_frame = std::move(look); }
+
 private:
     Engine& m_engine;
     DriverOptions m_options;
     std::optional<Window> m_window;
     std::chrono::steady_clock::time_point m_next_frame;
+    std::function<void()> m_after_frame;
 };

@@ -51,3 +51,14 @@ int CountConnections() {
     if (manager.Server()) return static_cast<int>(manager.Server()->Connections().size());
     return manager.Client() && manager.Client()->IsConnected() ? 1 : 0;
 }
+
+std::string BytesSent() {
+    const NetServer* server = Manager().Server();
+    if (!server) throw ScriptError("only a host sends to clients");
+    std::string sent;
+    for (const auto& connection : server->Connections()) {
+        if (connection->IsLocal()) continue;
+        sent += fmt::format("{}{}", sent.empty() ? "" : " ", server->BytesSentTo(*connection));
+    }
+    return sent;
+}

@@ -13,3 +13,5 @@ void Host();
 void Join(Driver& driver, std::string_view uri, double seconds);
 /// On a host its connections, its own client half included; on a client 1 while it is connected, else 0.
 int CountConnections();
+/// On a host, the bytes sent so far to each client that came over the network, in the order they came.
+std::string BytesSent();

@@ -6,14 +6,17 @@
 #include <map>
 #include <ostream>
 
+#include "core/player/abstract_player_stat.h"
 #include "core/stats/take_damage.h"
 #include "drive/bot.h"
 #include "drive/driver.h"
 #include "drive/line.h"
 #include "drive/monkey.h"
+#include "drive/motion_watch.h"
 #include "drive/network.h"
 #include "drive/paths.h"
 #include "drive/script_error.h"
+#include "level/enemies/creature_stat.h"
 #include "platform/input/virtual_input.h"
 #include "platform/numbers.h"
 #include "platform/scene/bus.h"
@@ -22,6 +25,9 @@
 #include "platform/services/settings.h"
 
 namespace {
+
+/// What `watch motion` has seen, for `print motion`.
+MotionWatch motion;
 
 template <class T>
 using Table = std::map<std::string_view, T>;
@@ -66,13 +72,26 @@ const Table<std::string (*)(Line&)> kQuestions{
     {"count", [](Line& line) { return std::to_string(CountObjects(line.Name())); }},
     {"connections", [](Line&) { return std::to_string(CountConnections()); }},
     {"played", PlayedText},
+    {"sent", [](Line&) { return BytesSent(); }},
+    {"motion", [](Line&) { return motion.Report(); }},
 };
+
+/// Whether a player or a creature is dead; whatever else it is, is no question.
+bool IsDeadAt(std::string_view path) {
+    const Object* object = FindObject(path);
+    if (!object) return false;
+    if (const auto* player = object->Get<AbstractPlayerStat>()) return player->IsDead();
+    if (const auto* creature = object->Get<CreatureStat>()) return creature->IsDead();
+    throw ScriptError(fmt::format("\"{}\" neither lives nor dies", path));
+}
 
 /// What `until` can wait for.
 const Table<bool (*)(std::string_view)> kConditions{
     {"scene", [](std::string_view name) { return World::SceneName() == name; }},
     {"active", IsActiveAt},
     {"connections", [](std::string_view count) { return std::to_string(CountConnections()) == count; }},
+    {"dead", IsDeadAt},
+    {"alive", [](std::string_view path) { return FindObject(path) && !IsDeadAt(path); }},
 };
 
 /// One line being played, with what follows its first word.
@@ -151,6 +170,12 @@ const Table<void (*)(Call)> kCommands{
     {"shot", [](Call call) { call.m_driver.Capture().SavePng(std::string(call.m_line.Name())); }},
     {"host", [](Call) { Host(); }},
     {"join", JoinHost},
+    {"watch",
+     [](Call call) {
+         Choose(Table<bool>{{"motion", true}}, call.m_line.Word());
+         motion = {};
+         call.m_driver.AfterEachFrame([] { motion.Look(); });
+     }},
 };
 
 }  // namespace

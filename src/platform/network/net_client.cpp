@@ -258,15 +258,19 @@ bool NetClient::TakeCall(PacketReader& in) {
     return index < calls.size() && calls[index]->Invoke(in);
 }
 
+// One or more objects' motions, one after the other.
 bool NetClient::TakeMotion(PacketReader& in) {
-    const std::uint32_t net_id = in.U32();
-    NetTransform::Sample sample;
-    sample.Read(in);
-    if (!in.IsComplete()) return false;
-    const auto found = m_spawned.find(net_id);
-    if (found == m_spawned.end()) return true;
-    NetTransform* motion = found->second->Motion();
-    if (motion && motion->IsFollower()) motion->Hear(sample, Time::RealNow());
+    const double now = Time::RealNow();
+    do {
+        const std::uint32_t net_id = in.U32();
+        NetTransform::Sample sample;
+        sample.Read(in);
+        if (in.Failed()) return false;
+        const auto found = m_spawned.find(net_id);
+        if (found == m_spawned.end()) continue;
+        NetTransform* motion = found->second->Motion();
+        if (motion && motion->IsFollower()) motion->Hear(sample, now);
+    } while (!in.IsComplete());
     return true;
 }
 

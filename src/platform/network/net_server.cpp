@@ -17,6 +17,10 @@ namespace {
 
 /// Room for a peer that is only let in to be told why it is turned away.
 constexpr std::size_t kSpareSlots = 2;
+/// One object's motion in a packet: its network id and its sample.
+constexpr std::size_t kMotionSize = 4 + NetTransform::Sample::kSize;
+/// What fits in one datagram with room to spare, so that no motion is split and lost with one of its fragments.
+constexpr std::size_t kMostMotionBytes = 1200;
 
 void CollectSceneObjects(Object& object, const std::string& path,
                          std::vector<std::pair<NetIdentity*, std::string>>& found) {
@@ -78,19 +82,30 @@ void NetServer::Hear(const Transport::Happening& happening) {
     }
 }
 
+std::uint64_t NetServer::BytesSentTo(const NetConnection& connection) const {
+    return connection.m_is_local ? 0 : m_transport->BytesSentTo(connection.m_peer);
+}
+
+// The motions of a frame travel together, as many to a packet as fit in one datagram, rather than each with the
+// headers of a packet of its own.
 void NetServer::Flush() {
     const double now = Time::RealNow();
+    PacketWriter motions = Header(MessageKind::Motion);
+    const std::size_t empty = motions.Data().size();
     for (const auto& [net_id, identity] : m_spawned) {
         SendChanges(*identity);
         NetTransform* motion = identity->Motion();
         if (!motion || motion->IsFollower()) continue;
         if (const std::optional<NetTransform::Sample> sample = motion->Due(now)) {
-            PacketWriter packet = Header(MessageKind::Motion);
-            packet.U32(net_id);
-            sample->Write(packet);
-            SendToReady(packet, Channel::Unreliable);
+            if (motions.Data().size() + kMotionSize > kMostMotionBytes) {
+                SendToReady(motions, Channel::Unreliable);
+                motions = Header(MessageKind::Motion);
+            }
+            motions.U32(net_id);
+            sample->Write(motions);
         }
     }
+    if (motions.Data().size() > empty) SendToReady(motions, Channel::Unreliable);
     m_transport->Flush();
 }
 

@@ -66,6 +66,9 @@ public:
         };
     }
 
+    /// What has gone to a client over the network so far, in bytes; nothing for the host's own client half.
+    std::uint64_t BytesSentTo(const NetConnection& connection) const;
+
     /// The clients that were let in, the host's own client half first while it runs.
     const std::vector<std::unique_ptr<NetConnection>>& Connections() const { return m_connections; }
 

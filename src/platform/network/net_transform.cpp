@@ -74,16 +74,21 @@ NetTransform::Sample NetTransform::Take() const {
 
 void NetTransform::Place(const Sample& sample) {
     m_heard.clear();
+    m_last_heard = sample;
+    m_heard_still = true;
     Show(sample, sample, 0);
 }
 
-// After a silence, the thing stood still until a moment before this sample: it glides from there, rather than from
-// where it was last heard, which would make it leap.
+// After a silence that follows its standing still, heard as the same sample twice, the thing stood there until a moment
+// before this sample: it glides from there, rather than from where it was last heard, which would make it leap. A
+// silence while it moved is a sample or two lost on the way, and it glides on through the gap.
 void NetTransform::Hear(const Sample& sample, double now) {
     const double interval = 1.0 / std::max(m_send_rate, 1.0f);
-    if (!m_heard.empty() && now - m_heard.back().m_time > 2 * interval) {
+    if (!m_heard.empty() && m_heard_still && now - m_heard.back().m_time > 2 * interval) {
         m_heard.push_back({m_heard.back().m_sample, now - interval});
     }
+    m_heard_still = m_last_heard == sample;
+    m_last_heard = sample;
     m_heard.push_back({sample, now});
     if (m_heard.size() > kMostHeard) m_heard.pop_front();
 }

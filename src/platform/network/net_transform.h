@@ -20,6 +20,9 @@ public:
         /// Into the animator's list of states; `kNoState` for none.
         std::uint16_t m_state = kNoState;
 
+        /// Its bytes on the wire.
+        static constexpr std::size_t kSize = 4 + 4 + 1 + 2 + 2;
+
         bool operator==(const Sample&) const = default;
         void Write(PacketWriter& out) const;
         void Read(PacketReader& in);
@@ -63,6 +66,9 @@ private:
     float m_delay = 0.1f;
 
     std::deque<Heard> m_heard;
+    std::optional<Sample> m_last_heard;
+    /// The last sample heard was the one before it again: the thing stands still.
+    bool m_heard_still = true;
     std::optional<Sample> m_last_sent;
     int m_repeats_left = 0;
     double m_next_send = 0;

@@ -43,6 +43,14 @@ struct Transport::Impl {
     std::set<PeerId> m_hung_up;
     PeerId m_next_id = 1;
 
+    /// What ENet has queued for a peer, its commands and their acknowledgements, which it counts afresh every second.
+    struct Tally {
+        enet_uint32 m_seen = 0;
+        std::uint64_t m_total = 0;
+    };
+    std::map<PeerId, Tally> m_sent;
+    enet_uint32 m_throttle_epoch = 0;
+
     ~Impl() {
         if (!m_host) return;
         HangUpAll(Farewell::Left);
@@ -69,6 +77,18 @@ struct Transport::Impl {
         enet_peer_timeout(peer, kTimeoutLimit, kTimeoutMinimum, kSilenceLimit);
         m_peers[id] = peer;
         return id;
+    }
+
+    /// Adds up what was queued since the last look. ENet starts its counts again when it moves its throttle's epoch.
+    void CountSent() {
+        const bool counted_afresh = m_host->bandwidthThrottleEpoch != m_throttle_epoch;
+        m_throttle_epoch = m_host->bandwidthThrottleEpoch;
+        for (const auto& [id, peer] : m_peers) {
+            Tally& tally = m_sent[id];
+            const enet_uint32 now = peer->outgoingDataTotal;
+            tally.m_total += counted_afresh || now < tally.m_seen ? now : now - tally.m_seen;
+            tally.m_seen = now;
+        }
     }
 
     static PeerId IdOf(const ENetPeer* peer) {
@@ -113,12 +133,20 @@ std::uint16_t Transport::Port() const { return m_impl->m_host->address.port; }
 
 void Transport::Poll(std::vector<Happening>& happenings) {
     ENetEvent event;
-    while (enet_host_service(m_impl->m_host, &event, 0) > 0) {
+    for (;;) {
+        m_impl->CountSent();
+        const int served = enet_host_service(m_impl->m_host, &event, 0);
+        m_impl->CountSent();
+        if (served <= 0) break;
         switch (event.type) {
             case ENET_EVENT_TYPE_CONNECT: {
                 // A client already knows its one peer; a host meets a new one.
                 PeerId id = Impl::IdOf(event.peer);
                 if (id == 0) id = m_impl->Adopt(event.peer);
+                // ENet would throw away ever more of the motion as a link loses packets, and the motion is all that a
+                // lost packet costs: what we send is far below any link's width, so its throttle stays open.
+                enet_peer_throttle_configure(event.peer, ENET_PEER_PACKET_THROTTLE_INTERVAL,
+                                             ENET_PEER_PACKET_THROTTLE_SCALE, 0);
                 happenings.push_back({Happening::Kind::Connected, id, event.data});
                 break;
             }
@@ -143,6 +171,7 @@ void Transport::Poll(std::vector<Happening>& happenings) {
                 const PeerId id = Impl::IdOf(event.peer);
                 event.peer->data = nullptr;
                 m_impl->m_peers.erase(id);
+                m_impl->m_sent.erase(id);
                 if (!m_impl->m_hung_up.erase(id) && id != 0) {
                     happenings.push_back({Happening::Kind::Disconnected, id, event.data});
                 }
@@ -165,7 +194,16 @@ void Transport::Disconnect(PeerId peer, Farewell farewell) { m_impl->HangUp(peer
 
 void Transport::DisconnectAll(Farewell farewell) { m_impl->HangUpAll(farewell); }
 
-void Transport::Flush() { enet_host_flush(m_impl->m_host); }
+void Transport::Flush() {
+    m_impl->CountSent();
+    enet_host_flush(m_impl->m_host);
+}
+
+std::uint64_t Transport::BytesSentTo(PeerId peer) const {
+    m_impl->CountSent();
+    const auto found = m_impl->m_sent.find(peer);
+    return found == m_impl->m_sent.end() ? 0 : found->second.m_total;
+}
 
 std::optional<EndPoint> ParseEndPoint(std::string_view text) {
     constexpr std::string_view kScheme = "graveshift://";

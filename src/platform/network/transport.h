@@ -63,6 +63,9 @@ public:
     void DisconnectAll(Farewell farewell);
     /// Sends what is queued now rather than at the next poll.
     void Flush();
+    /// What has been sent to a peer since it came, in bytes: messages and acknowledgements with their ENet headers,
+    /// without those of the datagrams that carry them.
+    std::uint64_t BytesSentTo(PeerId peer) const;
 
     struct Impl;
 

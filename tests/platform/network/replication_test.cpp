@@ -231,6 +231,52 @@ TEST_F(Replication, MotionArrivesOnlyWhenItChangesAndIsShownGliding) {
     ASSERT_TRUE(Until([&] { return copy.Position().x == 3; }));
 }
 
+// A crowd's motions of one frame are more than one datagram holds: every one of them still arrives.
+TEST_F(Replication, EveryoneOfACrowdThatMovesAtOnceIsFollowed) {
+    NetworkManager& host = Host();
+    NetworkManager& client = Join(host);
+    std::vector<Object*> crowd;
+    for (int i = 0; i < 150; ++i) crowd.push_back(&SpawnProbe(host, {static_cast<float>(i), 0}));
+    const auto everyone_at = [&](float y) {
+        return std::ranges::all_of(crowd, [&](Object* mover) {
+            const Probe* copy = ProbeOf(client, NetIdOf(*mover));
+            return copy && copy->Owner().Position() == Vec2(mover->Position().x, y);
+        });
+    };
+    ASSERT_TRUE(Until([&] { return everyone_at(0); }));
+    for (Object* mover : crowd) mover->SetPosition({mover->Position().x, 2});
+    EXPECT_TRUE(Until([&] { return everyone_at(2); }));
+}
+
+// A unit a second, sampled every third frame as twenty samples a second are; one sample is lost on the way and the
+// next comes a frame late. The follower keeps its pace through the gap rather than stopping and then hurrying.
+TEST_F(Replication, AFollowerGlidesOnThroughALostSample) {
+    NetworkManager& host = Host();
+    NetworkManager& client = Join(host);
+    const std::uint32_t id = NetIdOf(SpawnProbe(host));
+    ASSERT_TRUE(Until([&] { return ProbeOf(client, id); }));
+    Settle(30);
+    Object& copy = ProbeOf(client, id)->Owner();
+    NetTransform& motion = *copy.Get<NetTransform>();
+
+    const auto sample_of = [](int frame) {
+        NetTransform::Sample sample;
+        sample.m_position = {static_cast<int>(std::lround(frame / 60.0 / NetTransform::kPositionStep)), 0};
+        return sample;
+    };
+    std::vector<float> shown;
+    for (int frame = 0; frame < 60; ++frame) {
+        if (frame % 3 == 0 && frame != 21 && frame != 24) motion.Hear(sample_of(frame), Time::RealNow());
+        if (frame == 25) motion.Hear(sample_of(24), Time::RealNow());
+        Settle(1);
+        shown.push_back(copy.Position().x);
+    }
+    for (std::size_t i = 1; i < shown.size(); ++i) {
+        EXPECT_LT(shown[i] - shown[i - 1], 1.75f / 60) << "a leap in frame " << i;
+        EXPECT_GE(shown[i], shown[i - 1]) << "a step back in frame " << i;
+    }
+}
+
 TEST_F(Replication, AnOwnerMovesWhatItOwnsAndTheOthersFollow) {
     NetworkManager& host = Host();
     NetworkManager& owner = Join(host);
