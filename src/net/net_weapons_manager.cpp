@@ -50,6 +50,12 @@ int NetWeaponsManager::NetStartAmmo(TypeWeapon type) {
     return row == std::end(NET_START_AMMO) ? kOtherAmmo : row->m_count;
 }
 
+// A kind of weapon without a pool of its own gets as many as it starts with.
+int NetWeaponsManager::Cap(TypeWeapon type) {
+    const StatValue* pool = GetStat(type);
+    return pool ? static_cast<int>(pool->BaseValue()) : kOtherAmmo;
+}
+
 int NetWeaponsManager::GetCurrAmmo() const { return GetAmmo(m_sync_curr_slot); }
 int NetWeaponsManager::GetCurrMagazine() const { return GetMagazine(m_sync_curr_slot); }
 int NetWeaponsManager::GetCurrMagazineMax() const { return GetMagazineMax(m_sync_curr_slot); }
