@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
+
 #include "core/events.h"
 #include "core/player/abstract_player_stat.h"
 #include "core/player/arm_kick.h"
@@ -244,7 +246,8 @@ void NetWeaponsManager::RpcKick() {
 }
 
 void NetWeaponsManager::RpcReloadWeapons(std::uint32_t net_id, float time) {
-    if (net_id != NetId()) return;
+    // A reload that never ended would hold the bar and the flag for good.
+    if (net_id != NetId() || !std::isfinite(time) || time < 0) return;
     ShowReload(time);
     // On the host the reload itself keeps the flag.
     if (!IsServer()) m_shown_reload = Run(ShowReloading(time));
