@@ -13,14 +13,15 @@ void NetStraightBullet::OnTimeUp() {
     if (IsServer()) destroy_bullet();
 }
 
-void NetStraightBullet::ShowBodyHit(int blood_number, bool solid) {
-    StraightBullet::ShowBodyHit(blood_number, solid);
+// The host shows a hit as every other device does, whichever of the collider kinds it met.
+void NetStraightBullet::ShowBodyHit(int blood_number, bool /*solid*/) {
+    DestroyBulletofBody(blood_number);
     m_body_hit.Send(blood_number);
 }
 
-void NetStraightBullet::ShowWallHit(bool solid) {
+void NetStraightBullet::ShowWallHit(bool /*solid*/) {
     m_wall_hit.Send();
-    StraightBullet::ShowWallHit(solid);
+    DestroyBulletofWall();
 }
 
 void NetBullet::Describe(Fields& fields) {

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
+
 #include "core/events.h"
 #include "core/player/abstract_player_stat.h"
 #include "core/player/arm_kick.h"
@@ -48,6 +50,12 @@ NetWeaponsManager* WeaponsOf(const NetConnection& connection) {
 int NetWeaponsManager::NetStartAmmo(TypeWeapon type) {
     const StartAmmo* row = std::ranges::find(NET_START_AMMO, type, &StartAmmo::m_type);
     return row == std::end(NET_START_AMMO) ? kOtherAmmo : row->m_count;
+}
+
+// A kind of weapon without a pool of its own gets as many as it starts with.
+int NetWeaponsManager::Cap(TypeWeapon type) {
+    const StatValue* pool = GetStat(type);
+    return pool ? static_cast<int>(pool->BaseValue()) : kOtherAmmo;
 }
 
 int NetWeaponsManager::GetCurrAmmo() const { return GetAmmo(m_sync_curr_slot); }
@@ -238,7 +246,8 @@ void NetWeaponsManager::RpcKick() {
 }
 
 void NetWeaponsManager::RpcReloadWeapons(std::uint32_t net_id, float time) {
-    if (net_id != NetId()) return;
+    // A reload that never ended would hold the bar and the flag for good.
+    if (net_id != NetId() || !std::isfinite(time) || time < 0) return;
     ShowReload(time);
     // On the host the reload itself keeps the flag.
     if (!IsServer()) m_shown_reload = Run(ShowReloading(time));

@@ -75,7 +75,8 @@ private:
     /// Elsewhere than on the host: the slot is taken, and the reload that the host was making is over.
     void SyncVarSetCurrSlot(int slot);
 
-    int Cap(Constants::TypeWeapon type) { return static_cast<int>(GetStat(type) ? GetStat(type)->BaseValue() : 0); }
+    /// The most cartridges that a slot of that kind of weapon may hold in reserve.
+    int Cap(Constants::TypeWeapon type);
 
     SyncVar<std::string> m_name_curr_item{this, "", [this](auto old, auto now) { SyncVarSetCurrWeapons(old, now); }};
     SyncVar<std::int32_t> m_sync_curr_slot{this, 0, [this](int, int slot) { SyncVarSetCurrSlot(slot); }};

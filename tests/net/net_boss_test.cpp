@@ -9,6 +9,7 @@
 #include "net/net_enemy_stat.h"
 #include "net/net_floor_test.h"
 #include "platform/animation/animator.h"
+#include "platform/graphics/fill_bar.h"
 #include "platform/network/net_client.h"
 #include "platform/network/net_identity.h"
 #include "platform/network/net_server.h"
@@ -92,6 +93,23 @@ TEST_F(NetBoss, ItDiesOnTheHostAndStaysToFallOnEveryDevice) {
     Settle();
     EXPECT_TRUE(boss.IsActive()) << "it plays its death out";
     EXPECT_TRUE(In(client, "Boss").IsActive());
+}
+
+TEST_F(NetBoss, ItsHealthShowsOverItOnEveryDeviceFromTheFirstHit) {
+    NetworkManager& host = HostLevel(kBossRoom);
+    NetworkManager& client = JoinLevel(host, kBossRoom);
+    ASSERT_TRUE(Until([&] { return In(client, "Boss").IsActive(); }));
+    Ghost(In(client, "Boss"));
+    Settle();
+    const FillBar& bar = *In(client, "Boss/HealthBar").Get<FillBar>();
+    EXPECT_FALSE(bar.IsEnabled()) << "an unhurt boss shows no bar";
+
+    Object& boss = In(host, "Boss");
+    const StatValue& health = boss.Get<NetEnemyStat>()->m_health;
+    boss.Get<TakeDamage>()->Damage({.m_damage = 1500, .m_object_damage = Constants::ObjectDamage::ENEMY});
+    ASSERT_TRUE(Until([&] { return bar.IsEnabled(); }));
+    EXPECT_LT(bar.Fill(), 1);
+    EXPECT_NEAR(bar.Fill(), health.CurrValue() / health.BaseValue(), 1e-4f);
 }
 
 TEST_F(NetBoss, ARoarBringsAWaveOnTheHostWhichEveryDeviceSeesAndWhichAttacksWithinThreeSeconds) {

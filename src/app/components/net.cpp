@@ -24,6 +24,7 @@
 #include "net/net_guns.h"
 #include "net/net_half_lives_run.h"
 #include "net/net_health.h"
+#include "net/net_health_bar_enemy.h"
 #include "net/net_health_bar_enemy_v2.h"
 #include "net/net_hp_manager.h"
 #include "net/net_mine.h"
@@ -78,6 +79,7 @@ void RegisterNet(Registry& registry) {
     registry.Add<NetAIAttackClown>();
     registry.Add<NetAIShootAttackPlayer>();
     registry.Add<NetClownBoom>();
+    registry.Add<NetHealthBarEnemy>();
     registry.Add<NetHealthBarEnemy_V2>();
     registry.Add<NetEnemyCreator>();
     registry.Add<NetTrapHordeZombies>();

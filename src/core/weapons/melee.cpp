@@ -13,13 +13,13 @@ void Melee::Kick(const std::shared_ptr<DamageBox>& damage) {
     if (m_animator) m_animator->Play("Kick");
 }
 
+// A blow that only shows what another device counts comes without a packet: it is heard, and hurts nobody.
 void Melee::OnAttack() const {
-    if (!m_damage_box) return;
     const LayerMask enemies = MaskOf(GetLayerMask::Instance()->GetEnemy());
     for (const Collider* collider : Physics::OverlapBox(BlowCentre(), m_size_kick_attak, enemies)) {
         const TakeDamage* receiver = collider->Owner().Get<TakeDamage>();
         if (!receiver) continue;
-        receiver->Damage(*m_damage_box);
+        if (m_damage_box) receiver->Damage(*m_damage_box);
         PlayKickSound(m_sound_kick);
     }
 }

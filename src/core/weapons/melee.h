@@ -12,7 +12,7 @@ class Sprite;
 /// A pair of hands, empty or not, whose "Kick" animation lands a blow on every enemy in a box.
 class Melee : public Component {
 public:
-    /// Begins the swing, unless one is under way.
+    /// Begins the swing, unless one is under way. Without a packet the blow is only seen and heard.
     void Kick(const std::shared_ptr<DamageBox>& damage);
     void OnAttack() const;
     void OnSoundSwing() const { PlayKickSound(m_sound_swing); }

@@ -1,3 +1,4 @@
+#include "core/services/sound_manager.h"
 #include "core/weapons/abstract_bullet.h"
 #include "core/weapons/abstract_gun.h"
 #include "platform/audio/audio_source.h"
@@ -115,6 +116,22 @@ TEST_F(Guns, ABlowReachesOnlyWhatStandsClose) {
             EXPECT_EQ(far.Count(), 0) << weapon;
         }
     }
+}
+
+// Where another device counts the blow, this one only shows it.
+TEST_F(Guns, ABlowWithoutAPacketIsHeardAndHurtsNobody) {
+    AbstractGun& knife = Arm("Knife");
+    const HitLog& near = Dummy({1.4f, 0});
+    const AudioSource* cut = SoundManager::Instance()->Owner().Find<AudioSource>("Sound: hit_blade");
+    ASSERT_NE(cut, nullptr);
+    knife.Kick(nullptr);
+    bool heard = false;
+    for (int frame = 0; frame < 60; ++frame) {
+        Frames(1);
+        heard = heard || cut->IsPlaying();
+    }
+    EXPECT_TRUE(heard);
+    EXPECT_EQ(near.Count(), 0);
 }
 
 TEST_F(Guns, ABulletStopsInTheFirstBodyAndABoltGoesOnToTheWall) {
