@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <sstream>
 #include <string>
 
 #include "support/drive_process.h"
@@ -84,13 +85,18 @@ print position Door/Leaf_1
     EXPECT_GT(std::stoi(after), 0) << "the players have woken some of the staff";
 }
 
-// The host finishes off the only enemy; its objective finds the level empty 20 s after the host began, and wins it
-// for both devices, which say so, store their progress and go on to the shop without a lost connection.
+// The host finishes off the only enemy and wounds the guest's player; both devices see him as wounded as each other.
+// The level's objective finds the level empty 20 s after the host began, and wins it for both devices, which say so,
+// store their progress and go on to the shop without a lost connection.
 TEST_F(NetLevelOverNetwork, TheHostsWinEndsTheLevelOnBothDevices) {
     // The host waits long enough for a guest that joined a moment later to have been shown the enemy.
     DriveProcess host(Host("net_skirmish_1") + R"(wait 4
 print count NetEnemyStat
+print health Rosa
 hurt @NetEnemyStat 1000
+hurt Rosa 30
+wait 2
+print health Rosa
 until 30 scene SelectCharacter
 print setting progress_multi
 )",
@@ -98,6 +104,7 @@ print setting progress_multi
     DriveProcess guest(Join("net_skirmish_1") + R"(until 10 active @NetEnemyStat
 print count NetEnemyStat
 wait 20
+print health Rosa
 print text Canvas/TextBrifing
 print active PanelErrorNetwork/Panel
 until 30 scene SelectCharacter
@@ -105,9 +112,15 @@ print setting progress_multi
 )",
                        Settings("ROSA"));
     ASSERT_EQ(host.Wait(), 0) << host.Errors();
-    EXPECT_EQ(host.Output(), "1\n2\n");
     ASSERT_EQ(guest.Wait(), 0) << guest.Errors();
-    EXPECT_EQ(guest.Output(), "1\nMISSION COMPLETE\nfalse\n2\n");
+    std::istringstream hosts(host.Output());
+    std::string enemies, full, wounded, progress;
+    std::getline(hosts, enemies), std::getline(hosts, full), std::getline(hosts, wounded),
+        std::getline(hosts, progress);
+    EXPECT_EQ(enemies, "1");
+    EXPECT_LT(std::stof(wounded), std::stof(full)) << "the host hurt him";
+    EXPECT_EQ(progress, "2");
+    EXPECT_EQ(guest.Output(), "1\n" + wounded + "\nMISSION COMPLETE\nfalse\n2\n") << "the guest sees him as hurt";
 }
 
 // Each device's bot plays its own player by the sticks alone: they wake the walker, kill it and win the level, and

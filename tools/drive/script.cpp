@@ -60,6 +60,16 @@ std::string PlayedText(Line&) {
                        tally.m_wallet_out, tally.m_walked, tally.m_left ? "" : " playing");
 }
 
+/// The health left to a player or a creature; whatever else it is, is no question.
+std::string HealthText(Line& line) {
+    const Object& object = ObjectAt(line.Name());
+    const StatValue* health = nullptr;
+    if (const auto* player = object.Get<AbstractPlayerStat>()) health = &player->m_health;
+    if (const auto* creature = object.Get<CreatureStat>()) health = &creature->m_health;
+    if (!health) throw ScriptError(fmt::format("\"{}\" has no health", line.Name()));
+    return FormatNumber(health->CurrValue(), "0.0");
+}
+
 /// What `print` can be asked.
 const Table<std::string (*)(Line&)> kQuestions{
     {"scene", [](Line&) { return World::SceneName(); }},
@@ -71,6 +81,7 @@ const Table<std::string (*)(Line&)> kQuestions{
     {"position", PositionText},
     {"count", [](Line& line) { return std::to_string(CountObjects(line.Name())); }},
     {"connections", [](Line&) { return std::to_string(CountConnections()); }},
+    {"health", HealthText},
     {"played", PlayedText},
     {"sent", [](Line&) { return BytesSent(); }},
     {"motion", [](Line&) { return motion.Report(); }},
