@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/component.h"
+#include "platform/scene/object.h"
 
 class NavAgent;
 class SimpleDroneShooter;

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/scene/object.h"
 #include "platform/widgets/control.h"
 #include "platform/widgets/key_binding.h"
 

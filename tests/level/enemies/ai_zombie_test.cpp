@@ -129,6 +129,7 @@ TEST_F(Brain, ACrowdFlowsThroughADoorwayWithoutSticking) {
     Player().m_health.SetBaseValue(1e5f);
     Player().CurrAllValueToMax();
     std::vector<const Object*> crowd;
+    crowd.reserve(40);
     for (int i = 0; i < 40; ++i)
         crowd.push_back(&Spawn(i % 3 ? "Walker" : "WalkerClerk", Vec2(24 + i % 8, 9 + i / 8), true));
 

@@ -105,7 +105,7 @@ TEST_F(LoopbackTest, MusicStreamsRoundItsLoopAndOutlivesAStall) {
     AudioSource& music = SourceOf(kTrack);
     music.SetLoop(true);
     music.Play();
-    for (double heard = 0; heard < LengthOf(kTrack) + 3; heard += 0.2) ASSERT_GT(Listen(0.2), 0.01f) << heard;
+    for (int fifth = 0; fifth * 0.2 < LengthOf(kTrack) + 3; ++fifth) ASSERT_GT(Listen(0.2), 0.01f) << fifth * 0.2;
 
     Render(5);
     EXPECT_GT(Listen(0.5), 0.05f);
@@ -115,6 +115,7 @@ TEST_F(LoopbackTest, AHailOfEffectsNeitherClipsNorTakesTheMusicsVoice) {
     AudioSource& music = SourceOf(kTrack);
     music.Play();
     std::vector<AudioSource*> effects;
+    effects.reserve(8);
     for (int i = 0; i < 8; ++i) effects.push_back(&SourceOf(kExplosion));
     for (int frame = 0; frame < 60; ++frame) {
         for (AudioSource* effect : std::span(effects).first(frame < 30 ? 1 : effects.size())) {

@@ -33,6 +33,7 @@ protected:
 
     std::vector<NavAgent*> Horde() {
         std::vector<NavAgent*> horde;
+        horde.reserve(40);
         for (int i = 0; i < 40; ++i) horde.push_back(&Zombie(Vec2(-10 + i % 5, -4 + i / 5)));
         return horde;
     }
