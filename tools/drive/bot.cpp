@@ -308,7 +308,7 @@ std::string LevelToChoose() {
         const std::string shown = fmt::format("{}{}", kLevelPages, page);
         if (!IsActiveAt(shown)) continue;
         for (int level = furthest; level >= 1; --level) {
-            const std::string button = fmt::format("{}/PanelLevelButtons/Level_{}", shown, level);
+            std::string button = fmt::format("{}/PanelLevelButtons/Level_{}", shown, level);
             if (FindObject(button) && IsReady(button)) return button;
         }
         if (IsReady(shown + "/ButtonNext")) return shown + "/ButtonNext";

@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
         Driver driver(engine, {options.m_window, realtime});
         RunScript(driver, file.is_open() ? file : std::cin, std::cout, FirstScene);
         return EXIT_SUCCESS;
-    } catch (const std::runtime_error& error) {
+    } catch (const std::exception& error) {
         fmt::print(stderr, "drive: {}\n", error.what());
         return EXIT_FAILURE;
     }

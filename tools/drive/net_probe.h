@@ -13,7 +13,7 @@ public:
     SyncVar<std::string> m_label{this, ""};
     Command<int> m_add{this, "CmdAdd", [this](int amount) { m_count = m_count.Get() + amount; }};
     Command<> m_poke{this, "CmdPoke", [this] { ++m_pokes; }, Command<>::Anyone::Yes};
-    Rpc<std::string> m_say{this, "RpcSay", [this](std::string text) {
+    Rpc<std::string> m_say{this, "RpcSay", [this](const std::string& text) {
                                m_heard.push_back(text);
                                m_count_at_calls.push_back(m_count.Get());
                            }};
