@@ -125,7 +125,7 @@ TEST(Saving, AGameKilledInTheMiddleOfSavingKeepsThePurchaseAndItsCoinsTogether) 
         ASSERT_EQ(waitpid(shopper, &status, 0), shopper);
         ASSERT_TRUE(began) << "the shopper did not get to the shop";
         kills += WIFSIGNALED(status);
-        if (!WIFSIGNALED(status)) longest = longest * 3 / 4;
+        if (!WIFSIGNALED(status)) longest /= 2;
 
         for (const auto& entry : fs::directory_iterator(data.Path())) {
             if (entry.path().extension() != ".tmp") continue;
@@ -137,6 +137,7 @@ TEST(Saving, AGameKilledInTheMiddleOfSavingKeepsThePurchaseAndItsCoinsTogether) 
         ASSERT_EQ(purse->m_coins + purse->m_spent, all) << "run " << run << " left half a purchase";
         const std::string last_good = data.Path() + "/settings.last-good.json";
         ASSERT_TRUE(!fs::exists(last_good) || Stored(last_good, prices)) << "run " << run << " spoilt the spare copy";
+        ASSERT_GE(purse->m_owned, owned_before) << "run " << run << " lost what an earlier one had saved";
         if (purse->m_owned == owned_before) longest = longest * 5 / 4;
         purchases += static_cast<int>(purse->m_owned - owned_before);
         owned_before = purse->m_owned;

@@ -60,7 +60,8 @@ std::string_view Text(Bytes input) { return {reinterpret_cast<const char*>(input
 /// A folder of its own for the rest of the process, emptied before every input.
 class Scratch {
 public:
-    explicit Scratch(std::string_view what) : m_path(fmt::format("/tmp/fuzz-{}-XXXXXX", what)) {
+    explicit Scratch(std::string_view what)
+        : m_path(std::filesystem::temp_directory_path() / fmt::format("fuzz-{}-XXXXXX", what)) {
         if (!mkdtemp(m_path.data())) Broken("no scratch folder");
     }
     Scratch(const Scratch&) = delete;
