@@ -182,6 +182,8 @@ int main(int argc, char** argv) {
         Print("bare_tick_ms", bare.m_median);
         Print("doubled_tick_ms", doubled.m_tick.m_median);
         Print("doubled_allocations_per_tick", doubled.m_allocations_per_tick);
+        Print("doubled_hits_per_second", doubled.m_hits / (kTicks / 2 * kTick));
+        Print("doubled_live_objects", doubled.m_live_objects);
         Print("kills_per_second", fight.m_kills / (kTicks * kTick));
         Print("shots_per_second", fight.m_shots / (kTicks * kTick));
         Print("hits_per_second", fight.m_hits / (kTicks * kTick));
