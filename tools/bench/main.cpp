@@ -29,8 +29,8 @@ constexpr int kEnemies = 100;
 constexpr int kShots = 600;
 /// Long enough for the pools to fill and the first deaths to be replaced.
 constexpr int kWarmUpTicks = 150;
-constexpr int kTicks = 1000;
-constexpr int kDrawnFrames = 120;
+constexpr int kTicks = 800;
+constexpr int kDrawnFrames = 80;
 
 struct Figures {
     double m_median = 0;
@@ -166,7 +166,10 @@ int main(int argc, char** argv) {
                 RunBareLoad(*mesh->Query()->getAttachedNavMesh(), kEnemies, kShots, kWarmUpTicks, kTicks);
             bare = Summarise(bare_samples);
         }
+        const auto loads_began = std::chrono::steady_clock::now();
         const auto [slowest_level, load_ms] = SlowestLoad(registry);
+        const double loads_seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - loads_began).count();
 
         Print("tick_ms", fight.m_tick.m_median);
         Print("tick_ratio", fight.m_tick.m_median / bare.m_median);
@@ -182,6 +185,8 @@ int main(int argc, char** argv) {
         Print("bare_tick_ms", bare.m_median);
         Print("doubled_tick_ms", doubled.m_tick.m_median);
         Print("doubled_allocations_per_tick", doubled.m_allocations_per_tick);
+        Print("doubled_hits_per_second", doubled.m_hits / (kTicks / 2 * kTick));
+        Print("doubled_live_objects", doubled.m_live_objects);
         Print("kills_per_second", fight.m_kills / (kTicks * kTick));
         Print("shots_per_second", fight.m_shots / (kTicks * kTick));
         Print("hits_per_second", fight.m_hits / (kTicks * kTick));
@@ -190,6 +195,7 @@ int main(int argc, char** argv) {
         Print("live_objects", fight.m_live_objects);
         Print("draw_p99_ms", drawn.m_draw.m_p99);
         fmt::print("slowest_level {}\n", slowest_level);
+        Print("level_loads_seconds", loads_seconds);
         Print("bench_seconds", std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count());
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {

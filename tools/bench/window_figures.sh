@@ -53,7 +53,7 @@ scene level_12
 until 5 active PanelBoost/Panel
 wait 0.6
 tap PanelBoost/Panel/ButtonPlay
-bot 40
+bot 20
 SCRIPT
 # Every five seconds but the first, which holds the level's loading.
 echo "fight_frames_per_second $(awk '$1 == "frames_per_second" { print $2 }' "$report" | tail -n +2 | tr '\n' ' ')"
