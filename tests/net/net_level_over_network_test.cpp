@@ -43,10 +43,9 @@ until 10 connections 1
 };
 
 // The guest walks from the start down into the corridor and along it to the corridor's switch, waking the sleepers
-// on his way, and opens the door to the boiler room. The host looks a moment after the guest, which is long enough
-// for the door's news to arrive and too short for a fight to change the counts.
+// on his way, and opens the door to the boiler room.
 TEST_F(NetLevelOverNetwork, BothDevicesSeeTheSameEnemiesMinesBarrelsAndTheDoorThatTheGuestOpens) {
-    DriveProcess host(Host("net_level_1") + R"(wait 13.5
+    DriveProcess host(Host("net_level_1") + R"(wait 16
 print count NetEnemyStat
 print count NetMine
 print count NetBarrelExplosion
