@@ -59,8 +59,9 @@ void MiniGamesAstro::OnEnable() {
 }
 
 void MiniGamesAstro::MiniGameActivate() {
-    // Once the level is won, its last message and the way on must not be switched off.
-    if (m_is_level_won) return;
+    // Once the level is won, its last message and the way on must not be switched off; nor the fade to another
+    // scene, which would stop half-way and cover the screen for good.
+    if (m_is_level_won || (m_level_manager && m_level_manager->IsLeaving())) return;
     if (m_level_manager_canvas) m_level_manager_canvas->SetActive(false);
     if (m_camera_control_player_1) m_camera_control_player_1->SetActive(false);
     m_player_stat = PlayerStat::GetPlayerStat_ONE();

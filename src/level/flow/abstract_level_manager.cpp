@@ -29,6 +29,7 @@ constexpr Seconds kLeaveDelay{0.1f};
 void AbstractLevelManager::Describe(Fields& fields) { fields("m_time_escape", m_time_escape); }
 
 void AbstractLevelManager::LoadScene(std::string_view name) {
+    m_is_leaving = true;
     m_fade->SetFade(true, [scene = std::string(name)] {
         Time::SetScale(1);
         World::LoadScene(scene);

@@ -31,6 +31,8 @@ public:
     virtual void LoadScene(std::string_view name);
     void OnRestart();
     void LoadMenu() { LoadScene("menu"); }
+    /// A scene is to load once the screen is black.
+    bool IsLeaving() const { return m_is_leaving; }
     /// The level is won.
     virtual void NextLevel();
 
@@ -58,6 +60,8 @@ protected:
 
 private:
     Routine PanelGameOverShow();
+
+    bool m_is_leaving = false;
     Routine ShowADAndLoadNextLevel();
     void LoadNextLevel();
 
