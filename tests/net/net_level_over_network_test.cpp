@@ -45,7 +45,8 @@ until 10 connections 1
 };
 
 // The guest walks from the start down into the corridor and along it to the corridor's switch, waking the sleepers
-// on his way, and opens the door to the boiler room.
+// on his way, and opens the door to the boiler room. The sleepers he wakes jostle him, so he doesn't walk for a set
+// time: he goes on until the action button shows the door's hint, and a step further, into the switch's reach.
 TEST_F(NetLevelOverNetwork, BothDevicesSeeTheSameEnemiesMinesBarrelsAndTheDoorThatTheGuestOpens) {
     // The host looks the moment the guest has looked and left, so that neither sees a mine go off that the other
     // does not.
@@ -62,7 +63,9 @@ axis Vertical -1
 wait 1.5
 axis Vertical 0
 axis Horizontal 1
-wait 5.3
+wait 4.5
+until 4 active ButtonActivate
+wait 0.45
 axis Horizontal 0
 button Activate down
 wait 0.1
