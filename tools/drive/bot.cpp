@@ -34,7 +34,6 @@
 #include "net/net_weapons_manager.h"
 #include "platform/input/virtual_input.h"
 #include "platform/navigation/navigation.h"
-#include "platform/network/network_manager.h"
 #include "platform/physics/physics.h"
 #include "platform/scene/layers.h"
 #include "platform/scene/time.h"
@@ -608,18 +607,6 @@ private:
 BotTally g_tally;
 int g_tally_scene = -1;
 
-/// Counts the players' deaths: alone every one, on a network only this device's own player's. Both are told by one
-/// name on the bus, with payloads of their own, so only the one that the scene speaks is listened to.
-Subscription ListenForDeaths() {
-    if (World::FindAll<NetworkManager>().empty()) {
-        return events::DestroyPlayer.Listen([](Constants::TypePlayer) { ++g_tally.m_deaths; });
-    }
-    return events::NetDestroyPlayer.Listen([](std::uint32_t net_id) {
-        const NetPlayerStat* own = NetPlayerStat::GetPlayerStat_ONE();
-        if (own && own->NetId() == net_id) ++g_tally.m_deaths;
-    });
-}
-
 /// Counts what happens in the scene for as long as it lives.
 class Counting {
 public:
@@ -640,7 +627,6 @@ public:
 
 private:
     double m_start = 0;
-    Subscription m_died = ListenForDeaths();
     Subscription m_killed = events::KILL.Listen([](int) { ++g_tally.m_kills; });
     Subscription m_picked = events::CHMONEY.Listen([](int coins) { g_tally.m_coins += coins; });
 };
@@ -656,6 +642,7 @@ void PlayAsBot(Driver& driver, double seconds, bool continues) {
     std::array<Pilot, 2> pilots{Pilot(kHands[0]), Pilot(kHands[1])};
     int frames_since_tap = kFramesBetweenTaps;
     std::optional<Vec2> last_position;
+    std::array<bool, 2> was_dead{};
 
     for (long left = std::lround(seconds / Driver::kFrame); left > 0 && World::SceneCount() == scene; --left) {
         const bool watching = IsActiveAt(kVideoPlaying);
@@ -685,7 +672,11 @@ void PlayAsBot(Driver& driver, double seconds, bool continues) {
         std::string_view hud_tap;
         bool anyone_standing = false;
         for (std::size_t i = 0; i < players.size(); ++i) {
-            if (players[i] && !players[i]->IsDead()) {
+            // A death is counted as it is seen, which on a network is this device's own player's alone.
+            const bool dead = players[i] && players[i]->IsDead();
+            if (dead && !was_dead[i]) ++g_tally.m_deaths;
+            was_dead[i] = dead;
+            if (players[i] && !dead) {
                 anyone_standing = true;
                 const std::string_view wanted = pilots[i].Steer(*players[i], weapons[i] ? &*weapons[i] : nullptr);
                 if (hud_tap.empty()) hud_tap = wanted;
