@@ -65,7 +65,7 @@ axis Vertical 0
 axis Horizontal 1
 wait 4.5
 until 4 active ButtonActivate
-wait 0.45
+wait 0.6
 axis Horizontal 0
 button Activate down
 wait 0.1
