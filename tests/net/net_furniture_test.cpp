@@ -188,7 +188,7 @@ TEST_F(NetSpawners, ACreatorLetsOneEnemyLooseOnTheHostWhichEveryDeviceSees) {
     const auto creators = [] {
         std::vector<const Object*> found;
         for (const auto& top : World::Root().Children()) {
-            if (top->Get<NetEnemyCreator>()) found.push_back(top.get());
+            if (top->Get<NetEnemyCreator>()) found.push_back(top);
         }
         return found;
     };

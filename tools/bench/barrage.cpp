@@ -29,7 +29,7 @@ void Barrage::Describe(Fields& fields) {
     fields("m_enemy", m_enemy);
     fields("m_bullet", m_bullet);
     fields("m_enemy_count", m_enemy_count);
-    fields("m_shot_count", m_shot_count);
+    fields("m_shots_per_second", m_shots_per_second);
     fields("m_radius", m_radius);
     fields("m_damage", m_damage);
     fields("m_spread", m_spread);
@@ -39,10 +39,7 @@ void Barrage::Describe(Fields& fields) {
     fields("m_deaths_per_second", m_deaths_per_second);
 }
 
-void Barrage::SetLoad(int enemies, int shots) {
-    m_enemy_count = enemies;
-    m_shot_count = shots;
-}
+void Barrage::SetLoad(float times) { m_times = times; }
 
 void Barrage::OnEnable() {
     // Every wound that an enemy takes shows its number.
@@ -60,7 +57,7 @@ void Barrage::OnStep() {
         m_packet->SetFromObject(&player->Owner());
     }
     m_packet->SetDamage(m_damage);
-    m_death_due += m_deaths_per_second * Time::Delta();
+    m_death_due += m_deaths_per_second * m_times * Time::Delta();
     for (; m_death_due >= 1; --m_death_due) KillOne();
     ReplaceEnemies(player->Owner().Position());
     FireShots(player->Owner().Position());
@@ -76,12 +73,16 @@ void Barrage::ReplaceEnemies(Vec2 centre) {
     const auto before = m_enemies.size();
     std::erase_if(m_enemies, [](const Use& use) { return !StillInUse(use) || !use.m_brain || use.m_brain->IsDead(); });
     m_kills += static_cast<int>(before - m_enemies.size());
+    // When the load drops, the extras leave quietly.
+    for (; static_cast<int>(m_enemies.size()) > Scaled(m_enemy_count); m_enemies.pop_back()) {
+        Pool::Despawn(*m_enemies.back().m_object);
+    }
 
     NavMesh* mesh = Navigation::Get().MeshFor(Navigation::kUsualRadius);
     const EnemyOrders orders{.m_is_attack_immediately = true, .m_health = m_enemy_health};
-    while (static_cast<int>(m_enemies.size()) < m_enemy_count) {
+    while (static_cast<int>(m_enemies.size()) < Scaled(m_enemy_count)) {
         const float angle = Random::Real(0, 360);
-        Vec2 place = centre + Rotated(Vec2{m_radius, 0}, angle);
+        Vec2 place = centre + Rotated(Vec2{Spread(m_radius), 0}, angle);
         if (mesh) place = mesh->Nearest(place).m_point;
         Object* enemy = Pool::Spawn(m_enemy, place);
         if (!enemy) return;
@@ -99,9 +100,10 @@ void Barrage::KillOne() {
 
 void Barrage::FireShots(Vec2 centre) {
     std::erase_if(m_shots, [](const Use& use) { return !StillInUse(use); });
-    while (static_cast<int>(m_shots.size()) < m_shot_count && !m_enemies.empty()) {
+    m_shot_due += m_shots_per_second * m_times * Time::Delta();
+    for (; m_shot_due >= 1 && !m_enemies.empty(); --m_shot_due) {
         // From all over the hall: a few are aimed at an enemy's chest, the rest are sprayed about.
-        const Vec2 from = centre + Vec2{0, 1} + Random::InDisc() * m_gunners_radius;
+        const Vec2 from = centre + Vec2{0, 1} + Random::InDisc() * Spread(m_gunners_radius);
         float angle = Random::Real(0, 360);
         if (Random::Real(0, 1) < m_aimed_share) {
             const Vec2 aim = Random::Pick(m_enemies).m_object->Position() + Vec2{0, 1};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <vector>
 
 #include "core/weapons/shared_damage.h"
@@ -7,15 +8,17 @@
 
 class AIZombie;
 
-/// Keeps a fight going around player one for as long as it is asked to: so many walkers chasing him, and so many
-/// shots in the air, aimed at them from all round. Whoever dies is replaced from the edge of the hall, and he himself
-/// is kept alive, so that the fight stays the same from the first step to the last.
+/// Keeps a fight going around player one for as long as it is asked to: so many walkers chasing him, and shots fired
+/// at a steady rate from all round, which keeps about 600 in the air. Whoever dies is replaced from the edge of the
+/// hall, and he himself is kept alive, so that the fight stays the same from the first step to the last.
 class Barrage final : public Component {
 public:
     void Describe(Fields& fields) override;
 
-    /// How many enemies and shots it keeps alive from the next step on.
-    void SetLoad(int enemies, int shots);
+    /// Makes the fight so many times as heavy from the next step on: as many times the walkers, the shots and the
+    /// killing blows, on a floor as many times as large, so that a shot meets as many walkers on its way and every
+    /// rate grows alike.
+    void SetLoad(float times);
 
     int Kills() const { return m_kills; }
     int Hits() const { return m_hits; }
@@ -39,11 +42,15 @@ private:
     void ReplaceEnemies(Vec2 centre);
     void FireShots(Vec2 centre);
     void KillOne();
+    int Scaled(int count) const { return static_cast<int>(std::lround(static_cast<float>(count) * m_times)); }
+    float Spread(float radius) const { return radius * std::sqrt(m_times); }
 
     const Template* m_enemy = nullptr;
     const Template* m_bullet = nullptr;
     int m_enemy_count = 100;
-    int m_shot_count = 600;
+    /// As many as keep 600 in the air at once, at the usual load.
+    float m_shots_per_second = 2170;
+    float m_shot_due = 0;
     /// Enemies come in on a ring of this radius round the player.
     float m_radius = 15;
     float m_damage = 6;
@@ -57,6 +64,7 @@ private:
     /// One enemy after another is dealt a blow that kills it, at this rate.
     float m_deaths_per_second = 4;
     float m_death_due = 0;
+    float m_times = 1;
 
     SharedDamage m_packet;
     std::vector<Use> m_enemies;

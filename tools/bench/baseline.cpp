@@ -52,9 +52,11 @@ public:
     float m_fraction = 1;
 };
 
-class BareLoad {
+}  // namespace
+
+class BareLoad::Moving {
 public:
-    BareLoad(const dtNavMesh& mesh, int enemies, int shots) : m_world({0, 0}), m_random(7) {
+    Moving(const dtNavMesh& mesh, int enemies, int shots) : m_world({0, 0}), m_random(7) {
         m_world.SetAllowSleeping(false);
         m_world.SetContactListener(&m_hits);
         const dtMeshHeader& header = *mesh.getTile(0)->header;
@@ -178,16 +180,15 @@ private:
     int m_steps = 0;
 };
 
-}  // namespace
+BareLoad::BareLoad(const dtNavMesh& mesh, int enemies, int shots)
+    : m_moving(std::make_unique<Moving>(mesh, enemies, shots)) {}
 
-Samples RunBareLoad(const dtNavMesh& mesh, int enemies, int shots, int warm_up_steps, int steps) {
-    BareLoad load(mesh, enemies, shots);
-    for (int step = 0; step < warm_up_steps; ++step) load.Step();
-    Samples samples;
+BareLoad::~BareLoad() = default;
+
+void BareLoad::Run(int steps, Samples* samples) {
     for (int step = 0; step < steps; ++step) {
         const double start = ThreadMilliseconds();
-        load.Step();
-        samples.Add(ThreadMilliseconds() - start);
+        m_moving->Step();
+        if (samples) samples->Add(ThreadMilliseconds() - start);
     }
-    return samples;
 }

@@ -25,11 +25,17 @@ namespace {
 
 /// A frame of game time that holds exactly one physics step.
 constexpr double kTick = 0.02;
+/// What the arena's barrage keeps alive, for the bare load to move as many.
 constexpr int kEnemies = 100;
 constexpr int kShots = 600;
 /// Long enough for the pools to fill and the first deaths to be replaced.
 constexpr int kWarmUpTicks = 150;
-constexpr int kTicks = 800;
+/// The usual load, the bare one and the doubled one take turns, so that a machine whose speed drifts while the bench
+/// runs weighs on all three alike.
+constexpr int kRounds = 4;
+constexpr int kTicksPerRound = 200;
+/// After a change of load, for the newcomers to reach the player or the extras to go.
+constexpr int kSettlingTicks = 150;
 constexpr int kDrawnFrames = 80;
 
 struct Figures {
@@ -57,40 +63,43 @@ Barrage& EnterArena(Engine& engine) {
     return *found.front();
 }
 
+/// What the measured ticks of one load add up to.
 struct FightFigures {
-    Figures m_tick;
-    double m_allocations_per_tick = 0;
+    Samples m_times;
+    int m_ticks = 0;
+    std::uint64_t m_allocations = 0;
     int m_kills = 0;
     int m_hits = 0;
     int m_shots = 0;
+    double m_live_shots = 0;
     int m_live_enemies = 0;
-    int m_live_shots = 0;
     int m_live_objects = 0;
+
+    double PerSecond(int count) const { return count / (m_ticks * kTick); }
 };
 
-FightFigures Fight(Engine& engine, Barrage& barrage, int enemies, int shots, int ticks) {
-    barrage.SetLoad(enemies, shots);
-    for (int tick = 0; tick < kWarmUpTicks; ++tick) engine.Frame(kTick);
+void Fight(Engine& engine, Barrage& barrage, float times, int settling_ticks, int ticks, FightFigures& figures) {
+    barrage.SetLoad(times);
+    for (int tick = 0; tick < settling_ticks; ++tick) engine.Frame(kTick);
     const int kills_before = barrage.Kills();
     const int shots_before = barrage.ShotsFired();
     const int hits_before = barrage.Hits();
     const std::uint64_t made_before = allocations::Made();
-    Samples samples;
     for (int tick = 0; tick < ticks; ++tick) {
         allocations::Count(true);
         const double start = ThreadMilliseconds();
         engine.Frame(kTick);
-        samples.Add(ThreadMilliseconds() - start);
+        figures.m_times.Add(ThreadMilliseconds() - start);
         allocations::Count(false);
+        figures.m_live_shots += barrage.LiveShots();
     }
-    return {Summarise(samples),
-            static_cast<double>(allocations::Made() - made_before) / ticks,
-            barrage.Kills() - kills_before,
-            barrage.Hits() - hits_before,
-            barrage.ShotsFired() - shots_before,
-            barrage.LiveEnemies(),
-            barrage.LiveShots(),
-            static_cast<int>(World::ActiveObjects().size())};
+    figures.m_ticks += ticks;
+    figures.m_allocations += allocations::Made() - made_before;
+    figures.m_kills += barrage.Kills() - kills_before;
+    figures.m_hits += barrage.Hits() - hits_before;
+    figures.m_shots += barrage.ShotsFired() - shots_before;
+    figures.m_live_enemies = barrage.LiveEnemies();
+    figures.m_live_objects = static_cast<int>(World::ActiveObjects().size());
 }
 
 struct DrawFigures {
@@ -151,48 +160,59 @@ int main(int argc, char** argv) {
 
         FightFigures fight;
         FightFigures doubled;
+        Samples bare;
         DrawFigures drawn;
-        Figures bare;
         {
             Engine engine(registry, BenchOptions());
             Barrage& barrage = EnterArena(engine);
-            fight = Fight(engine, barrage, kEnemies, kShots, kTicks);
-            drawn = Draw(engine, shot);
-            doubled = Fight(engine, barrage, 2 * kEnemies, 2 * kShots, kTicks / 2);
-
             NavMesh* mesh = Navigation::Get().MeshFor(Navigation::kUsualRadius);
             if (!mesh) throw std::runtime_error("the arena has no navigation mesh");
-            Samples bare_samples =
-                RunBareLoad(*mesh->Query()->getAttachedNavMesh(), kEnemies, kShots, kWarmUpTicks, kTicks);
-            bare = Summarise(bare_samples);
+            BareLoad bare_load(*mesh->Query()->getAttachedNavMesh(), kEnemies, kShots);
+            bare_load.Run(kWarmUpTicks);
+
+            Fight(engine, barrage, 1, kWarmUpTicks, 0, fight);
+            for (int round = 0; round < kRounds; ++round) {
+                Fight(engine, barrage, 1, round == 0 ? 0 : kSettlingTicks, kTicksPerRound, fight);
+                bare_load.Run(kTicksPerRound, &bare);
+                Fight(engine, barrage, 2, kSettlingTicks, kTicksPerRound / 2, doubled);
+            }
+            Fight(engine, barrage, 1, kSettlingTicks, 0, fight);
+            drawn = Draw(engine, shot);
         }
         const auto loads_began = std::chrono::steady_clock::now();
         const auto [slowest_level, load_ms] = SlowestLoad(registry);
         const double loads_seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - loads_began).count();
 
-        Print("tick_ms", fight.m_tick.m_median);
-        Print("tick_ratio", fight.m_tick.m_median / bare.m_median);
-        Print("tick_growth", doubled.m_tick.m_median / fight.m_tick.m_median);
-        Print("tick_p99_ratio", fight.m_tick.m_p99 / fight.m_tick.m_median);
-        Print("allocations_per_tick", fight.m_allocations_per_tick);
+        const Figures tick = Summarise(fight.m_times);
+        const Figures doubled_tick = Summarise(doubled.m_times);
+        const double bare_tick = bare.Median();
+        Print("tick_ms", tick.m_median);
+        Print("tick_ratio", tick.m_median / bare_tick);
+        Print("tick_growth", doubled_tick.m_median / tick.m_median);
+        Print("tick_p99_ratio", tick.m_p99 / tick.m_median);
+        Print("allocations_per_tick", static_cast<double>(fight.m_allocations) / fight.m_ticks);
         Print("draw_ms", drawn.m_draw.m_median);
         Print("draw_calls", drawn.m_calls);
         Print("level_load_ms", load_ms);
 
-        Print("tick_p99_ms", fight.m_tick.m_p99);
-        Print("tick_max_ms", fight.m_tick.m_largest);
-        Print("bare_tick_ms", bare.m_median);
-        Print("doubled_tick_ms", doubled.m_tick.m_median);
-        Print("doubled_allocations_per_tick", doubled.m_allocations_per_tick);
-        Print("doubled_hits_per_second", doubled.m_hits / (kTicks / 2 * kTick));
-        Print("doubled_live_objects", doubled.m_live_objects);
-        Print("kills_per_second", fight.m_kills / (kTicks * kTick));
-        Print("shots_per_second", fight.m_shots / (kTicks * kTick));
-        Print("hits_per_second", fight.m_hits / (kTicks * kTick));
+        Print("tick_p99_ms", tick.m_p99);
+        Print("tick_max_ms", tick.m_largest);
+        Print("bare_tick_ms", bare_tick);
+        Print("doubled_tick_ms", doubled_tick.m_median);
+        Print("doubled_allocations_per_tick", static_cast<double>(doubled.m_allocations) / doubled.m_ticks);
+        Print("kills_per_second", fight.PerSecond(fight.m_kills));
+        Print("shots_per_second", fight.PerSecond(fight.m_shots));
+        Print("hits_per_second", fight.PerSecond(fight.m_hits));
         Print("live_enemies", fight.m_live_enemies);
-        Print("live_shots", fight.m_live_shots);
+        Print("live_shots", fight.m_live_shots / fight.m_ticks);
         Print("live_objects", fight.m_live_objects);
+        Print("doubled_kills_per_second", doubled.PerSecond(doubled.m_kills));
+        Print("doubled_shots_per_second", doubled.PerSecond(doubled.m_shots));
+        Print("doubled_hits_per_second", doubled.PerSecond(doubled.m_hits));
+        Print("doubled_live_enemies", doubled.m_live_enemies);
+        Print("doubled_live_shots", doubled.m_live_shots / doubled.m_ticks);
+        Print("doubled_live_objects", doubled.m_live_objects);
         Print("draw_p99_ms", drawn.m_draw.m_p99);
         fmt::print("slowest_level {}\n", slowest_level);
         Print("level_loads_seconds", loads_seconds);

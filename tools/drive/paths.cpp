@@ -22,7 +22,7 @@ bool PathEndsIn(const Object& object, std::string_view tail) {
 Object* FindBelow(const Object& parent, std::string_view tail, bool must_be_active) {
     for (const auto& child : parent.Children()) {
         if (must_be_active && !child->IsActive()) continue;
-        if (PathEndsIn(*child, tail)) return child.get();
+        if (PathEndsIn(*child, tail)) return child;
         if (Object* found = FindBelow(*child, tail, must_be_active)) return found;
     }
     return nullptr;

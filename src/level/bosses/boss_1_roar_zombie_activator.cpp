@@ -35,7 +35,7 @@ void Boss_1_RoarZombieActivator::Describe(Fields& fields) {
 }
 
 void Boss_1_RoarZombieActivator::OnCreate() {
-    for (const auto& child : Owner().Children()) m_spawn_points.emplace_back(child.get());
+    for (const auto& child : Owner().Children()) m_spawn_points.emplace_back(child);
 }
 
 void Boss_1_RoarZombieActivator::OnEnable() {

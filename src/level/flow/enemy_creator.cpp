@@ -12,7 +12,7 @@ void EnemyCreator::OnTriggerEnter(Collider&) { Release(m_enemy); }
 
 void EnemyCreator::OnCreate() {
     if (Owner().Children().empty()) return;
-    m_enemy = Owner().Children().front().get();
+    m_enemy = Owner().Children().front();
     m_enemy->SetActive(false);
 }
 

@@ -17,7 +17,7 @@ void TargetKillAllEnemy::Describe(Fields& fields) {
 
 void TargetKillAllEnemy::OnFrame() {
     if (!m_shoow_arrow || !m_arrow || !m_player_one_stat) return;
-    if (!m_enemy_transform->Children().empty()) m_target = m_enemy_transform->Children().front().get();
+    if (!m_enemy_transform->Children().empty()) m_target = m_enemy_transform->Children().front();
     if (!m_target) return;
     m_arrow->SetPosition(m_player_one_stat->Owner().DrawnPosition());
     m_arrow->SetAngle(AngleOf(m_target->Position() - m_arrow->Position()));

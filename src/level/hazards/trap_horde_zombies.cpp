@@ -21,7 +21,7 @@ void TrapHordeZombies::OnTriggerEnter(Collider&) {
 
 void TrapHordeZombies::OnCreate() {
     if (!m_enemys.empty()) {
-        for (const auto& child : Owner().Children()) m_spawn_points.emplace_back(child.get());
+        for (const auto& child : Owner().Children()) m_spawn_points.emplace_back(child);
     }
     if (m_spawn_points.empty()) {
         m_is_activate = true;

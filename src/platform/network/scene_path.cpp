@@ -16,7 +16,7 @@ constexpr char kPlaceMark = '#';
 std::string Step(const Object& parent, const Object& child) {
     int place = 0;
     for (const auto& sibling : parent.Children()) {
-        if (sibling.get() == &child) break;
+        if (sibling == &child) break;
         if (sibling->Name() == child.Name()) ++place;
     }
     return place == 0 ? child.Name() : child.Name() + kPlaceMark + std::to_string(place);
@@ -39,7 +39,7 @@ Object* Find(Object& scene, std::string_view path) {
         for (const auto& child : object->Children()) {
             if (child->Name() != name) continue;
             if (place-- == 0) {
-                found = child.get();
+                found = child;
                 break;
             }
         }

@@ -75,18 +75,24 @@ Component& Object::Attach(std::unique_ptr<Component> component) {
     return attached;
 }
 
+Object::~Object() {
+    // In the order that members would go: its components first.
+    m_components.clear();
+    for (Object* child : m_children) delete child;
+}
+
 Object& Object::Adopt(std::unique_ptr<Object> child) {
     child->m_parent = this;
     child->InvalidatePose();
-    return *m_children.emplace_back(std::move(child));
+    m_children.push_back(child.get());
+    return *child.release();
 }
 
 std::unique_ptr<Object> Object::Release(const Object& child) {
     // From the back: what comes and goes all the time, shots and sparks from the pool, was adopted last, and the top
     // of a busy scene holds thousands.
-    const auto place = std::find_if(m_children.rbegin(), m_children.rend(),
-                                    [&](const std::unique_ptr<Object>& any) { return any.get() == &child; });
-    std::unique_ptr<Object> released = std::move(*place);
+    const auto place = std::find(m_children.rbegin(), m_children.rend(), &child);
+    std::unique_ptr<Object> released(*place);
     m_children.erase(std::next(place).base());
     return released;
 }

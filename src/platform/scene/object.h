@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,7 @@ public:
     enum class Keep { WorldPose, LocalPose };
 
     explicit Object(std::string name) : m_name(std::move(name)) {}
+    ~Object();
 
     const std::string& Name() const { return m_name; }
     /// The names from the top of the scene down to this object, joined by "/".
@@ -46,7 +48,7 @@ public:
     Object& Top();
     void SetParent(Object* parent, Keep keep = Keep::WorldPose);
     /// Copy the list before a loop that may add, move or despawn children.
-    const std::vector<std::unique_ptr<Object>>& Children() const { return m_children; }
+    std::span<Object* const> Children() const { return m_children; }
     /// Follows a path of names, active or not: "Sprites/Arm", "../Door", ".", or "/Canvas" from `Top`.
     Object* Find(std::string_view path);
     /// Adds an empty, active child.
@@ -157,7 +159,9 @@ private:
     /// The world's hidden root for an object at the top of the scene; null for that root, and in a tree that is
     /// still being built.
     Object* m_parent = nullptr;
-    std::vector<std::unique_ptr<Object>> m_children;
+    /// Owned. Plain pointers, so that taking one out of a crowded parent moves memory and nothing else: a canvas may
+    /// hold thousands of texts, which come and go oldest first.
+    std::vector<Object*> m_children;
     std::vector<std::unique_ptr<Component>> m_components;
 
     Vec2 m_position{};

@@ -16,7 +16,7 @@ std::size_t IndexOf(Phase phase) { return static_cast<std::size_t>(phase); }
 void CollectActive(const Object& parent, std::vector<Object*>& objects) {
     for (const auto& child : parent.Children()) {
         if (!child->IsActive()) continue;
-        objects.push_back(child.get());
+        objects.push_back(child);
         CollectActive(*child, objects);
     }
 }

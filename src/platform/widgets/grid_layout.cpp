@@ -25,7 +25,7 @@ Rect GridLayout::CellOf(const Object& child, const Rect& area) const {
 int GridLayout::CellsBefore(const Object* child) const {
     int count = 0;
     for (const auto& other : Owner().Children()) {
-        if (other.get() == child) break;
+        if (other == child) break;
         if (other->IsSwitchedOn()) ++count;
     }
     return count;

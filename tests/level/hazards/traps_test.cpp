@@ -18,7 +18,7 @@ std::string Trap(const std::string& component, const std::string& spawn_points =
 
 class Traps : public TwoRoomsTest {
 protected:
-    static const std::vector<std::unique_ptr<Object>>& Enemies() { return Level().Find("Enemy")->Children(); }
+    static std::span<Object* const> Enemies() { return Level().Find("Enemy")->Children(); }
     static void WalkIn() { Player().Owner().SetPosition({4, 8}); }
     static void WalkOut() { Player().Owner().SetPosition({12, 8}); }
 };
@@ -86,7 +86,7 @@ TEST_F(Traps, AWaveTrapLetsTheNextWaveLooseAFewSecondsAfterTheLastOfThisOneDied)
         EXPECT_LT(Distance(enemy->Position(), {9, 13}), 0.5f) << "not at the first point";
 
     Wait(4);
-    const std::vector<Object*> first_wave{Enemies()[0].get(), Enemies()[1].get()};
+    const std::vector<Object*> first_wave{Enemies()[0], Enemies()[1]};
     Kill(*first_wave[0]);
     Wait(7);
     ASSERT_EQ(Enemies().size(), 1u) << "the second wave came while the first was alive";
