@@ -20,11 +20,11 @@ bool TargetSearch::FindEnemyCircle() {
 Object* TargetSearch::FindEnemyRayCastGet(Vec2 direction) const {
     const GetLayerMask& layers = *GetLayerMask::Instance();
     const LayerMask mask = MaskOf(layers.GetBulletCollider(), layers.GetEnemy());
-    for (const Hit& hit : Physics::CastRay(m_gun_slot->Position(), direction, m_radius_find_enemy, mask)) {
-        Object& first = hit.m_collider->Owner();
-        if (&first != &Owner()) return first.HasTag("Enemy") ? &first : nullptr;
-    }
-    return nullptr;
+    const std::optional<Hit> hit =
+        Physics::FirstRayHitPast(Owner(), m_gun_slot->Position(), direction, m_radius_find_enemy, mask);
+    if (!hit) return nullptr;
+    Object& first = hit->m_collider->Owner();
+    return first.HasTag("Enemy") ? &first : nullptr;
 }
 
 void TargetSearch::Describe(Fields& fields) {

@@ -3,6 +3,8 @@
 #include <box2d/b2_dynamic_tree.h>
 
 #include <bit>
+#include <limits>
+#include <optional>
 
 #include "platform/physics/box2d.h"
 #include "platform/physics/collider.h"
@@ -21,6 +23,20 @@ public:
         ForEachNear(shape.Bounds(travel), layers, [&](Collider& collider) {
             if (const std::optional<float> fraction = shape.Sweep(travel, collider.m_shape)) visit(collider, *fraction);
         });
+    }
+
+    /// The collider on these layers that a ray meets first, of those that `wanted` keeps, with the fraction of the way
+    /// there; of two as near, the one enabled first. What lies beyond the nearest found so far is never looked at.
+    template <class Wanted>
+    std::pair<Collider*, float> FirstOnRay(Vec2 from, Vec2 travel, LayerMask layers, Wanted wanted) {
+        CatchUp();
+        const Shape ray = Shape::Circle(from, 0);
+        RayVisitor<Wanted> visitor{nullptr, ray, travel, wanted};
+        for (LayerMask left = layers; left != 0; left &= left - 1) {
+            visitor.m_tree = &m_trees[std::countr_zero(left)];
+            visitor.m_tree->RayCast(&visitor, {ToBox2d(from), ToBox2d(from + travel), visitor.m_fraction});
+        }
+        return {visitor.m_nearest, visitor.m_fraction};
     }
 
     /// Calls `visit(collider)` for all on these layers that overlap the area, and for some that are only near it.
@@ -48,6 +64,33 @@ private:
         bool QueryCallback(int proxy) {
             m_visit(*static_cast<Collider*>(m_tree.GetUserData(proxy)));
             return true;
+        }
+    };
+
+    template <class Wanted>
+    struct RayVisitor {
+        const b2DynamicTree* m_tree;
+        const Shape& m_ray;
+        Vec2 m_travel;
+        Wanted& m_wanted;
+        Collider* m_nearest = nullptr;
+        float m_fraction = 1;
+
+        float RayCastCallback(const b2RayCastInput&, int proxy) {
+            Collider& collider = *static_cast<Collider*>(m_tree->GetUserData(proxy));
+            const std::optional<float> fraction = m_ray.Sweep(m_travel, collider.m_shape);
+            if (fraction && m_wanted(collider) && IsNearer(*fraction, collider)) {
+                m_nearest = &collider;
+                m_fraction = *fraction;
+            }
+            // The way is cut short to the nearest so far. Box2D takes 0 for the end of the search, which a hit at the
+            // very start would be but for one as near and enabled earlier: so a hair beyond it.
+            return std::max(m_fraction, std::numeric_limits<float>::min());
+        }
+
+        bool IsNearer(float fraction, const Collider& collider) const {
+            return !m_nearest || fraction < m_fraction ||
+                   (fraction == m_fraction && collider.m_serial < m_nearest->m_serial);
         }
     };
 

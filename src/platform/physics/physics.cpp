@@ -42,6 +42,15 @@ Found<Hit> Physics::CastCircle(Vec2 from, float radius, Vec2 direction, float le
     return hits;
 }
 
+std::optional<Hit> Physics::FirstRayHitPast(const Object& passed, Vec2 from, Vec2 direction, float length,
+                                            LayerMask layers) {
+    const Vec2 travel = Normalized(direction) * length;
+    const auto [collider, fraction] = ColliderIndex::Get().FirstOnRay(
+        from, travel, layers, [&](const Collider& any) { return &any.Owner() != &passed; });
+    if (!collider) return std::nullopt;
+    return Hit{collider, length * fraction, from + travel * fraction};
+}
+
 Found<Collider*> Physics::OverlapCircle(Vec2 centre, float radius, LayerMask layers) {
     return Overlap(Shape::Circle(centre, radius), layers);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "platform/physics/collider.h"
 #include "platform/physics/found.h"
@@ -27,6 +28,9 @@ public:
     // Every hit, the nearest first. The direction may have any length.
     static Found<Hit> CastRay(Vec2 from, Vec2 direction, float length, LayerMask layers);
     static Found<Hit> CastCircle(Vec2 from, float radius, Vec2 direction, float length, LayerMask layers);
+    /// The first of `CastRay`'s hits that is not on a collider of `passed`'s own, found without the rest.
+    static std::optional<Hit> FirstRayHitPast(const Object& passed, Vec2 from, Vec2 direction, float length,
+                                              LayerMask layers);
 
     // In the order in which the colliders were enabled.
     static Found<Collider*> OverlapCircle(Vec2 centre, float radius, LayerMask layers = kAllLayers);

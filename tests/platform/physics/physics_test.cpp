@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <random>
+
 #include "platform/physics/body.h"
 #include "support/engine_test.h"
 
@@ -182,6 +184,34 @@ TEST_F(PhysicsTest, CastsFindEveryHitInOrderFromInsideTheFirst) {
     EXPECT_THAT(distances(Physics::CastCircle({0, 0}, 1, {1, 0}, 10, enemies)), ElementsAre(0, 1.8f, 4));
     EXPECT_FALSE(Physics::IsBlocked({0, 0}, {4, 0}, enemies));
     EXPECT_TRUE(Physics::IsBlocked({0, 0}, {4, 0}, enemies, 0.5f));
+}
+
+TEST_F(PhysicsTest, TheFirstRayHitPastAnObjectIsTheFirstOfAllHitsThatIsNotItsOwn) {
+    std::mt19937 random(5);
+    std::uniform_real_distribution<float> place(-6, 6);
+    Object& passed = Figure("Player", {0, 0});
+    // Two of them stand where the rays begin: one on the same spot, one in the same box.
+    Figure("Enemy", {0.2f, 0.5f});
+    Figure("Enemy", {0, 0});
+    for (int k = 0; k < 40; ++k) Figure(k % 3 == 0 ? "Player" : "Enemy", {place(random), place(random)});
+    Put("Default", {3, -3}, "BoxCollider: {size: [1, 4]}");
+    const LayerMask layers = MaskOf(Layers::NumberOf("Enemy"), Layers::NumberOf("Player"), Layers::NumberOf("Default"));
+
+    int hits = 0;
+    for (int ray = 0; ray < 300; ++ray) {
+        const Vec2 from = ray % 4 == 0 ? Vec2{0, 0.8f} : Vec2{place(random), place(random)} * 0.3f;
+        const Vec2 direction{place(random), place(random)};
+        const Found<Hit> all = Physics::CastRay(from, direction, 8, layers);
+        const auto expected =
+            std::ranges::find_if(all, [&](const Hit& hit) { return &hit.m_collider->Owner() != &passed; });
+        const std::optional<Hit> first = Physics::FirstRayHitPast(passed, from, direction, 8, layers);
+        ASSERT_EQ(first.has_value(), expected != all.end()) << "ray " << ray;
+        if (!first) continue;
+        ++hits;
+        EXPECT_EQ(first->m_collider, expected->m_collider) << "ray " << ray;
+        EXPECT_FLOAT_EQ(first->m_distance, expected->m_distance) << "ray " << ray;
+    }
+    EXPECT_GT(hits, 200) << "most rays meet someone in the crowd";
 }
 
 TEST_F(PhysicsTest, OverlapsSeeMovesAtOnceAndMayNest) {
