@@ -58,7 +58,7 @@ void Barrage::OnStep() {
     }
     m_packet->SetDamage(m_damage);
     m_death_due += m_deaths_per_second * m_times * Time::Delta();
-    for (; m_death_due >= 1; --m_death_due) KillOne();
+    for (; m_death_due >= 1; --m_death_due) KillOne(player->Owner().Position());
     ReplaceEnemies(player->Owner().Position());
     FireShots(player->Owner().Position());
 }
@@ -91,11 +91,14 @@ void Barrage::ReplaceEnemies(Vec2 centre) {
     }
 }
 
-void Barrage::KillOne() {
-    if (m_enemies.empty()) return;
+void Barrage::KillOne(Vec2 centre) {
+    // The one at his throat, as a player would; his coins then come to him.
+    const auto nearest = std::ranges::min_element(
+        m_enemies, {}, [&](const Use& use) { return Distance(use.m_object->Position(), centre); });
+    if (nearest == m_enemies.end()) return;
     DamageBox blow = *m_packet;
     blow.SetDamage(static_cast<float>(m_enemy_health) * 2);
-    if (auto* receiver = Random::Pick(m_enemies).m_object->Get<TakeDamage>()) receiver->Damage(blow);
+    if (auto* receiver = nearest->m_object->Get<TakeDamage>()) receiver->Damage(blow);
 }
 
 void Barrage::FireShots(Vec2 centre) {

@@ -41,7 +41,7 @@ private:
     void KeepPlayerAlive(Object& player) const;
     void ReplaceEnemies(Vec2 centre);
     void FireShots(Vec2 centre);
-    void KillOne();
+    void KillOne(Vec2 centre);
     int Scaled(int count) const { return static_cast<int>(std::lround(static_cast<float>(count) * m_times)); }
     float Spread(float radius) const { return radius * std::sqrt(m_times); }
 
