@@ -23,11 +23,17 @@ void MoneyBonus::Describe(Fields& fields) {
 }
 
 void MoneyBonus::OnTriggerEnter(Collider& other) {
-    if (!m_target && other.Owner().HasTag("Player")) m_target = &other.Owner();
+    if (m_target || !other.Owner().HasTag("Player")) return;
+    m_target = &other.Owner();
+    Resume(Phase::Frame);
 }
 
 void MoneyBonus::OnFrame() {
-    if (!m_target) return;
+    // It lies still until a player comes near.
+    if (!m_target) {
+        Pause(Phase::Frame);
+        return;
+    }
     if (Distance(Owner().Position(), m_target->Position()) <= m_distance_to_take) {
         Pay();
     } else {

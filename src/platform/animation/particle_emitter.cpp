@@ -15,6 +15,7 @@ void Read(const Source& source, Range& range) {
 
 void ParticleEmitter::Play() {
     if (std::exchange(m_is_throwing, true)) return;
+    Resume(Phase::Frame);
     m_elapsed = 0;
     m_due = static_cast<float>(m_burst);
 }
@@ -70,6 +71,10 @@ void ParticleEmitter::OnEnable() {
 }
 
 void ParticleEmitter::OnFrame() {
+    if (!IsPlaying()) {
+        Pause(Phase::Frame);
+        return;
+    }
     Move(Time::Delta());
     if (m_is_throwing) ThrowWhatIsDue(Time::Delta());
 }

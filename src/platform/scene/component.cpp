@@ -23,6 +23,13 @@ void Component::StopRoutines() { Routines::Get().StopAllOf(*this); }
 
 void Component::WatchMoves() { m_owner->m_is_watched = true; }
 
+void Component::Pause(Phase phase) { World::Get().Unlist(*this, phase); }
+
+void Component::Resume(Phase phase) {
+    // One not yet started is listed in every phase when it starts.
+    if (m_live && m_started) World::Get().List(*this, phase);
+}
+
 void Component::Ignore(Phase phase) {
     World::Get().Unlist(*this, phase);
     m_places[static_cast<std::size_t>(phase)] = kNeverListed;

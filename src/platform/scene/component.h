@@ -62,6 +62,11 @@ protected:
     /// Asks for `OnMoved`.
     void WatchMoves();
 
+    /// Leaves it out of a phase's calls until `Resume`, or until it is enabled again: for one with nothing to do
+    /// until something happens to it, since thousands of idle calls a frame cost more than they seem to.
+    void Pause(Phase phase);
+    void Resume(Phase phase);
+
     /// Every field of the template is filled, and nothing is created yet. It may add children, or throw
     /// `AssetError`. Templates are also built just to check them, so it touches nothing outside its own tree.
     virtual void OnLoaded() {}

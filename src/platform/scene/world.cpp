@@ -100,11 +100,15 @@ void World::List(Component& component) {
         m_unstarted.emplace_back(&component);
         return;
     }
-    for (std::size_t phase = 0; phase < kPhaseCount; ++phase) {
-        if (component.m_places[phase] != Component::kNotListed) continue;
-        component.m_places[phase] = static_cast<int>(m_callees[phase].m_list.size());
-        m_callees[phase].m_list.push_back(&component);
-    }
+    for (const Phase phase : kPhases) List(component, phase);
+}
+
+void World::List(Component& component, Phase phase) {
+    int& place = component.m_places[IndexOf(phase)];
+    if (place != Component::kNotListed) return;
+    std::vector<Component*>& list = m_callees[IndexOf(phase)].m_list;
+    place = static_cast<int>(list.size());
+    list.push_back(&component);
 }
 
 void World::Unlist(Component& component) {

@@ -61,6 +61,7 @@ private:
     };
 
     void List(Component& component);
+    void List(Component& component, Phase phase);
     void Unlist(Component& component);
     void Unlist(Component& component, Phase phase);
     void CloseGaps(Phase phase);

@@ -34,10 +34,31 @@ private:
     Handle<Object> m_switches_off;
 };
 
+/// Counts its frames and steps, and asks for no frames while it is idle.
+class Sleeper : public Component {
+public:
+    int m_steps = 0;
+    int m_frames = 0;
+    bool m_idle = false;
+
+    void Wake() {
+        m_idle = false;
+        Resume(Phase::Frame);
+    }
+
+private:
+    void OnStep() override { ++m_steps; }
+    void OnFrame() override {
+        ++m_frames;
+        if (m_idle) Pause(Phase::Frame);
+    }
+};
+
 class WorldTest : public EngineTest {
 protected:
     WorldTest() {
         m_registry.Add<Witness>();
+        m_registry.Add<Sleeper>();
         m_assets.Write("Prefabs/Thing.yaml", "{scale: 2, components: {Witness: {}}}");
         m_assets.Write("Scenes/empty.yaml", "{}");
         m_options.m_extra_asset_folders.push_back(m_assets.Path());
@@ -64,6 +85,30 @@ children:
 
     top.Find("Off")->SetActive(true);
     EXPECT_EQ(TakeCalls(), "Off.create Off.enable ");
+}
+
+TEST_F(WorldTest, APausedComponentGetsNoFramesUntilItResumesOrIsEnabledAgain) {
+    Sleeper& sleeper = *Make("components: { Sleeper: {} }").Get<Sleeper>();
+    Frames(2);
+    const int steps = sleeper.m_steps;
+    sleeper.m_idle = true;
+    Frames(3);
+    EXPECT_EQ(sleeper.m_frames, 3) << "the frame that paused it was its last";
+    EXPECT_GT(sleeper.m_steps, steps) << "its steps go on";
+
+    sleeper.Wake();
+    Frames(2);
+    EXPECT_EQ(sleeper.m_frames, 5);
+
+    sleeper.m_idle = true;
+    Frames(2);
+    sleeper.SetEnabled(false);
+    sleeper.Wake();
+    Frames(2);
+    EXPECT_EQ(sleeper.m_frames, 6) << "a disabled one stays out whatever it asks";
+    sleeper.SetEnabled(true);
+    Frames(2);
+    EXPECT_EQ(sleeper.m_frames, 8) << "enabling lists it again";
 }
 
 TEST_F(WorldTest, DestroysAtTheEndOfTheFrameAndEmptiesHandlesForGood) {
