@@ -3,5 +3,11 @@
 #include "platform/scene/object.h"
 
 void UprightEffect::OnLateFrame() {
-    if (const Object* parent = Owner().Parent()) Owner().SetLocalAngle(parent->IsMirrored() ? -180 : 0);
+    const Object* parent = Owner().Parent();
+    // Alone in the world, it has nothing to follow until it gets a parent.
+    if (!parent) {
+        Pause(Phase::LateFrame);
+        return;
+    }
+    Owner().SetLocalAngle(parent->IsMirrored() ? -180 : 0);
 }

@@ -5,4 +5,5 @@
 /// An effect that turns about with a parent that is mirrored.
 class UprightEffect : public Component {
     void OnLateFrame() override;
+    void OnReparented() override { Resume(Phase::LateFrame); }
 };

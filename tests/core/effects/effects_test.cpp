@@ -53,6 +53,19 @@ TEST_F(Effects, EveryEffectPlaysAndThenReturnsToThePool) {
     }
 }
 
+TEST_F(Effects, AnEffectTurnsAboutUnderAMirroredParentWhenItGetsOne) {
+    Object& parent = Make("{ scale: [-1, 1] }");
+    Object& effect = Spawn("BloodHit");
+    Frames(2);
+    EXPECT_EQ(effect.LocalAngle(), 0);
+    effect.SetParent(&parent, Object::Keep::LocalPose);
+    Frames(1);
+    EXPECT_EQ(effect.LocalAngle(), -180);
+    Object& spawned_under = *Pool::Spawn(Catalogue::Find<Template>("Prefabs/Effects/BloodHit"), {}, 0, &parent);
+    Frames(1);
+    EXPECT_EQ(spawned_under.LocalAngle(), -180);
+}
+
 TEST_F(Effects, ADecalFadesInItsTintAndComesBackFresh) {
     Object& body = Spawn("DecalBody");
     body.Get<DecalBloods>()->SetColorBody({1, 0, 0, 1});
