@@ -30,10 +30,10 @@ constexpr int kEnemies = 100;
 constexpr int kShots = 600;
 /// Long enough for the pools to fill and the first deaths to be replaced.
 constexpr int kWarmUpTicks = 150;
-/// The usual load, the bare one and the doubled one take turns, so that a machine whose speed drifts while the bench
-/// runs weighs on all three alike.
-constexpr int kRounds = 4;
-constexpr int kTicksPerRound = 200;
+/// The usual load, the bare one and the doubled one take turns, and the ratios are taken within each round, so that a
+/// machine whose speed drifts while the bench runs weighs on all three alike.
+constexpr int kRounds = 6;
+constexpr int kTicksPerRound = 150;
 /// After a change of load, for the newcomers to reach the player or the extras to go.
 constexpr int kSettlingTicks = 150;
 constexpr int kDrawnFrames = 80;
@@ -78,18 +78,21 @@ struct FightFigures {
     double PerSecond(int count) const { return count / (m_ticks * kTick); }
 };
 
-void Fight(Engine& engine, Barrage& barrage, float times, int settling_ticks, int ticks, FightFigures& figures) {
+/// Returns the median tick of this turn.
+double Fight(Engine& engine, Barrage& barrage, float times, int settling_ticks, int ticks, FightFigures& figures) {
     barrage.SetLoad(times);
     for (int tick = 0; tick < settling_ticks; ++tick) engine.Frame(kTick);
     const int kills_before = barrage.Kills();
     const int shots_before = barrage.ShotsFired();
     const int hits_before = barrage.Hits();
     const std::uint64_t made_before = allocations::Made();
+    Samples turn;
     for (int tick = 0; tick < ticks; ++tick) {
         allocations::Count(true);
         const double start = ThreadMilliseconds();
         engine.Frame(kTick);
-        figures.m_times.Add(ThreadMilliseconds() - start);
+        turn.Add(ThreadMilliseconds() - start);
+        figures.m_times.Add(turn.Last());
         allocations::Count(false);
         figures.m_live_shots += barrage.LiveShots();
     }
@@ -100,6 +103,7 @@ void Fight(Engine& engine, Barrage& barrage, float times, int settling_ticks, in
     figures.m_shots += barrage.ShotsFired() - shots_before;
     figures.m_live_enemies = barrage.LiveEnemies();
     figures.m_live_objects = static_cast<int>(World::ActiveObjects().size());
+    return turn.Median();
 }
 
 struct DrawFigures {
@@ -161,6 +165,8 @@ int main(int argc, char** argv) {
         FightFigures fight;
         FightFigures doubled;
         Samples bare;
+        Samples ratios;
+        Samples growths;
         DrawFigures drawn;
         {
             Engine engine(registry, BenchOptions());
@@ -172,9 +178,13 @@ int main(int argc, char** argv) {
 
             Fight(engine, barrage, 1, kWarmUpTicks, 0, fight);
             for (int round = 0; round < kRounds; ++round) {
-                Fight(engine, barrage, 1, round == 0 ? 0 : kSettlingTicks, kTicksPerRound, fight);
-                bare_load.Run(kTicksPerRound, &bare);
-                Fight(engine, barrage, 2, kSettlingTicks, kTicksPerRound / 2, doubled);
+                const double usual = Fight(engine, barrage, 1, round == 0 ? 0 : kSettlingTicks, kTicksPerRound, fight);
+                Samples bare_turn;
+                bare_load.Run(kTicksPerRound, &bare_turn);
+                bare.Add(bare_turn);
+                const double twice = Fight(engine, barrage, 2, kSettlingTicks, kTicksPerRound / 2, doubled);
+                ratios.Add(usual / bare_turn.Median());
+                growths.Add(twice / usual);
             }
             Fight(engine, barrage, 1, kSettlingTicks, 0, fight);
             drawn = Draw(engine, shot);
@@ -188,8 +198,8 @@ int main(int argc, char** argv) {
         const Figures doubled_tick = Summarise(doubled.m_times);
         const double bare_tick = bare.Median();
         Print("tick_ms", tick.m_median);
-        Print("tick_ratio", tick.m_median / bare_tick);
-        Print("tick_growth", doubled_tick.m_median / tick.m_median);
+        Print("tick_ratio", ratios.Median());
+        Print("tick_growth", growths.Median());
         Print("tick_p99_ratio", tick.m_p99 / tick.m_median);
         Print("allocations_per_tick", static_cast<double>(fight.m_allocations) / fight.m_ticks);
         Print("draw_ms", drawn.m_draw.m_median);

@@ -16,6 +16,8 @@ inline double ThreadMilliseconds() {
 class Samples {
 public:
     void Add(double milliseconds) { m_times.push_back(milliseconds); }
+    void Add(const Samples& more) { m_times.insert(m_times.end(), more.m_times.begin(), more.m_times.end()); }
+    double Last() const { return m_times.back(); }
     double Median() { return Quantile(0.5); }
     double Quantile(double fraction) {
         if (m_times.empty()) return 0;
