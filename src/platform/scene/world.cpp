@@ -10,6 +10,8 @@
 namespace {
 
 constexpr std::array kPhases{Phase::Step, Phase::Frame, Phase::LateFrame};
+/// How many calls ahead the next components are fetched.
+constexpr std::size_t kLookAhead = 6;
 
 std::size_t IndexOf(Phase phase) { return static_cast<std::size_t>(phase); }
 
@@ -60,6 +62,8 @@ void World::Run(Phase phase) {
     StartNewComponents();
     const std::vector<Component*>& list = m_callees[IndexOf(phase)].m_list;
     for (std::size_t i = 0, count = list.size(); i < count; ++i) {
+        // Thousands of components lie all over the heap: ask for one a few calls ahead while this one runs.
+        if (i + kLookAhead < count) __builtin_prefetch(list[i + kLookAhead]);
         Component* component = list[i];
         if (!component) continue;
         switch (phase) {
