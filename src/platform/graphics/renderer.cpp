@@ -65,7 +65,7 @@ void Renderer::DrawView(const Camera& camera) {
     const double gathered = ThreadMilliseconds();
     const std::span entries = m_list.Gather(painter.View());
     m_times.m_gather += ThreadMilliseconds() - gathered;
-    const auto unlit = std::ranges::upper_bound(entries, DrawLayer::Walls, {}, &DrawList::Entry::m_layer);
+    const auto unlit = std::ranges::upper_bound(entries, DrawLayer::Walls, {}, &DrawList::Entry::Layer);
     const bool is_dark = unlit != entries.begin() && AmbientLight::Current() != kWhite;
     if (is_dark) PaintLightMap(camera);
 
