@@ -1,5 +1,8 @@
 #include "platform/widgets/parts.h"
 
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <typeinfo>
 #include <unordered_map>
 
@@ -30,10 +33,21 @@ unsigned Classify(const Component& component) {
 }  // namespace
 
 unsigned Of(const Component& component) {
-    // A class has one description in the program, so its address tells the classes apart.
+    // A class has one description in the program, so its address tells the classes apart. The few classes that
+    // a frame's canvases are made of stay in the small table in front of the map.
+    struct Known {
+        const std::type_info* m_type = nullptr;
+        unsigned m_kinds = 0;
+    };
+    static std::array<Known, 64> recent;
     static std::unordered_map<const std::type_info*, unsigned> known;
-    const auto [place, is_new] = known.try_emplace(&typeid(component), 0);
+
+    const std::type_info* type = &typeid(component);
+    Known& slot = recent[std::bit_cast<std::uintptr_t>(type) / alignof(std::type_info) % recent.size()];
+    if (slot.m_type == type) return slot.m_kinds;
+    const auto [place, is_new] = known.try_emplace(type, 0);
     if (is_new) place->second = Classify(component);
+    slot = {type, place->second};
     return place->second;
 }
 
