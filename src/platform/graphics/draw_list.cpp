@@ -39,8 +39,13 @@ DrawList::Entry EntryOf(const Drawable& drawable) {
 std::span<const DrawList::Entry> DrawList::Gather(const Rect& view) {
     const Rect reach = view.Grown(kCullingMargin);
     m_entries.clear();
-    for (const Drawable* drawable : Drawable::All()) {
-        if (drawable->ShownColor().a > 0 && drawable->Bounds().Overlaps(reach)) m_entries.push_back(EntryOf(*drawable));
+    const std::vector<Drawable*>& all = Drawable::All();
+    for (std::size_t index = 0; index < all.size(); ++index) {
+        // The drawables lie all over the heap: ask for those a few steps ahead while this one is looked at.
+        if (index + kLookAhead < all.size()) Prefetch(*all[index + kLookAhead]);
+        if (index + kLookAhead / 2 < all.size()) PrefetchOwner(*all[index + kLookAhead / 2]);
+        const Drawable& drawable = *all[index];
+        if (drawable.ShownColor().a > 0 && drawable.Bounds().Overlaps(reach)) m_entries.push_back(EntryOf(drawable));
     }
     std::sort(m_entries.begin(), m_entries.end());
     return m_entries;

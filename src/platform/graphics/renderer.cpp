@@ -87,8 +87,10 @@ void Renderer::DrawView(const Camera& camera) {
 }
 
 void Renderer::DrawEntries(std::span<const DrawList::Entry> entries, Painter& painter) {
-    for (const DrawList::Entry& entry : entries) {
-        const Drawable& drawable = *entry.m_drawable;
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        if (index + kLookAhead < entries.size()) Prefetch(*entries[index + kLookAhead].m_drawable);
+        if (index + kLookAhead / 2 < entries.size()) PrefetchOwner(*entries[index + kLookAhead / 2].m_drawable);
+        const Drawable& drawable = *entries[index].m_drawable;
         painter.Reset();
         painter.SetColor(drawable.ShownColor(), drawable.Blending());
         drawable.Draw(painter);
