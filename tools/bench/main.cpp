@@ -14,6 +14,7 @@
 #include "drive/paths.h"
 #include "platform/engine.h"
 #include "platform/files.h"
+#include "platform/graphics/renderer.h"
 #include "platform/graphics/screen.h"
 #include "platform/graphics/window.h"
 #include "platform/log.h"
@@ -109,22 +110,38 @@ double Fight(Engine& engine, Barrage& barrage, float times, int settling_ticks, 
 struct DrawFigures {
     Figures m_draw;
     int m_calls = 0;
+    /// Medians of the parts of a frame.
+    double m_gather = 0;
+    double m_building = 0;
+    double m_queue = 0;
+    double m_submit = 0;
 };
 
 DrawFigures Draw(Engine& engine, const std::string& shot) {
     Window window({.m_title = "bench", .m_size = {1280, 720}, .m_offscreen = true});
     Samples samples;
+    Samples gather;
+    Samples building;
+    Samples queue;
+    Samples submit;
     int calls = 0;
     for (int frame = 0; frame < kDrawnFrames; ++frame) {
         engine.Frame(kTick);
         const double start = ThreadMilliseconds();
         window.Draw();
-        // The first frames pack the pictures onto the atlas.
-        if (frame >= kDrawnFrames / 4) samples.Add(ThreadMilliseconds() - start);
+        const double took = ThreadMilliseconds() - start;
         calls = std::max(calls, window.DrawCalls());
+        // The first frames pack the pictures onto the atlas.
+        if (frame < kDrawnFrames / 4) continue;
+        samples.Add(took);
+        const DrawTimes& times = window.Times();
+        gather.Add(times.m_gather);
+        building.Add(times.Building());
+        queue.Add(times.m_queue);
+        submit.Add(times.m_submit);
     }
     if (!shot.empty()) window.Capture().SavePng(shot);
-    return {Summarise(samples), calls};
+    return {Summarise(samples), calls, gather.Median(), building.Median(), queue.Median(), submit.Median()};
 }
 
 constexpr std::string_view kLevels[] = {
@@ -224,6 +241,10 @@ int main(int argc, char** argv) {
         Print("doubled_live_shots", doubled.m_live_shots / doubled.m_ticks);
         Print("doubled_live_objects", doubled.m_live_objects);
         Print("draw_p99_ms", drawn.m_draw.m_p99);
+        Print("draw_gather_ms", drawn.m_gather);
+        Print("draw_building_ms", drawn.m_building);
+        Print("draw_queue_ms", drawn.m_queue);
+        Print("draw_submit_ms", drawn.m_submit);
         fmt::print("slowest_level {}\n", slowest_level);
         Print("level_loads_seconds", loads_seconds);
         Print("bench_seconds", std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count());

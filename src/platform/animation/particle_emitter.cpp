@@ -23,8 +23,7 @@ void ParticleEmitter::Play() {
 Rect ParticleEmitter::Bounds() const {
     Rect bounds = Rect::Around(Owner().Position(), {});
     for (const Particle& particle : m_particles) {
-        const Rect box = particle.m_image->WorldBox();
-        const float reach = Length(glm::max(-box.min, box.max)) * particle.m_size * std::max(m_grow, 1.0f);
+        const float reach = ReachOf(particle);
         const Vec2 centre = m_local ? Owner().WorldPose().ToWorld(particle.m_position) : particle.m_position;
         bounds = {glm::min(bounds.min, centre - reach), glm::max(bounds.max, centre + reach)};
     }
@@ -33,6 +32,10 @@ Rect ParticleEmitter::Bounds() const {
 
 void ParticleEmitter::Draw(Painter& painter) const {
     for (const Particle& particle : m_particles) {
+        // Those of a wide spray that lie off the view are left before their pose and colour are worked out.
+        if (!m_local && !Rect::Around(particle.m_position, Vec2(2 * ReachOf(particle))).Overlaps(painter.View())) {
+            continue;
+        }
         painter.SetPose(PoseOf(particle));
         painter.SetColor(ShownColor() * ColorAt(particle.m_age / particle.m_lifetime), Blending());
         painter.Draw(*particle.m_image);
@@ -130,6 +133,11 @@ Pose ParticleEmitter::PoseOf(const Particle& particle) const {
     const float size = particle.m_size * Lerp(1.0f, m_grow, particle.m_age / particle.m_lifetime);
     const float angle = m_align ? AngleOf(velocity) : particle.m_angle;
     return {position, Vec2(size), angle, DirectionOf(angle)};
+}
+
+float ParticleEmitter::ReachOf(const Particle& particle) const {
+    const Rect box = particle.m_image->WorldBox();
+    return Length(glm::max(-box.min, box.max)) * particle.m_size * std::max(m_grow, 1.0f);
 }
 
 Color ParticleEmitter::ColorAt(float age_fraction) const {

@@ -53,6 +53,8 @@ private:
     void ThrowWhatIsDue(float seconds);
     void Throw();
     Pose PoseOf(const Particle& particle) const;
+    /// How far it may reach from its middle, however it is turned.
+    float ReachOf(const Particle& particle) const;
     Color ColorAt(float age_fraction) const;
 
     std::vector<const Picture*> m_images;

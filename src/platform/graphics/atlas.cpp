@@ -25,13 +25,13 @@ Atlas::Atlas(SDL_Renderer* renderer) : m_renderer(renderer), m_page_size(kFirstP
 
 const Region& Atlas::Of(const Picture& picture) {
     const std::uint64_t key = picture.Serial();
-    if (const auto found = m_regions.find(key); found != m_regions.end()) return found->second;
+    if (const Region* found = Find(key)) return *found;
     return Add(key, picture.PixelSize(), picture.ReadPixels());
 }
 
 const Region& Atlas::OfLetter(char32_t letter, int pixel_size, int outline) {
     const std::uint64_t key = kLetterKeys | std::uint64_t(outline) << 48 | std::uint64_t(pixel_size) << 32 | letter;
-    if (const auto found = m_regions.find(key); found != m_regions.end()) return found->second;
+    if (const Region* found = Find(key)) return *found;
 
     const GlyphImage image = font::Rasterise(letter, pixel_size, outline);
     Region& region = Add(key, {image.m_width, image.m_height}, image.m_pixels);
@@ -42,7 +42,7 @@ const Region& Atlas::OfLetter(char32_t letter, int pixel_size, int outline) {
 }
 
 const Region& Atlas::White() {
-    if (const auto found = m_regions.find(kWhiteKey); found != m_regions.end()) return found->second;
+    if (const Region* found = Find(kWhiteKey)) return *found;
     constexpr int kSide = 1 + 2 * kPictureBorder;
     return Add(kWhiteKey, {kSide, kSide}, std::vector<std::uint32_t>(std::size_t{kSide} * kSide, ~0U));
 }
@@ -74,8 +74,19 @@ void Atlas::Consolidate() {
 
 void Atlas::Clear() {
     m_regions.clear();
+    m_found.fill({});
     m_shelves.clear();
     m_backdrops.clear();
+}
+
+const Region* Atlas::Find(std::uint64_t key) {
+    constexpr std::uint64_t kSpread = 0x9e37'79b9'7f4a'7c15;
+    Found& found = m_found[key * kSpread >> 56];
+    if (found.m_region && found.m_key == key) return found.m_region;
+    const auto place = m_regions.find(key);
+    if (place == m_regions.end()) return nullptr;
+    found = {key, &place->second};
+    return found.m_region;
 }
 
 Region& Atlas::Add(std::uint64_t key, glm::ivec2 size, std::span<const std::uint32_t> pixels) {

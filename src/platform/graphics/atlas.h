@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <unordered_map>
@@ -42,6 +43,8 @@ private:
         int m_used = 0;
     };
 
+    /// Null for what is not on it yet.
+    const Region* Find(std::uint64_t key);
     Region& Add(std::uint64_t key, glm::ivec2 size, std::span<const std::uint32_t> pixels);
     glm::ivec2 Reserve(glm::ivec2 size);
 
@@ -53,4 +56,11 @@ private:
     std::vector<Shelf> m_shelves;
     std::vector<Texture> m_backdrops;
     std::unordered_map<std::uint64_t, Region> m_regions;
+
+    /// The regions last found, in front of the map: a busy frame looks thousands up, most of them the same few.
+    struct Found {
+        std::uint64_t m_key = 0;
+        const Region* m_region = nullptr;
+    };
+    std::array<Found, 256> m_found{};
 };

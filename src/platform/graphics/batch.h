@@ -30,7 +30,12 @@ public:
     void Flush();
 
     int Calls() const { return m_calls; }
-    void ResetCalls() { m_calls = 0; }
+    /// The CPU that handing the runs to SDL took, in milliseconds.
+    double QueueTime() const { return m_queue_time; }
+    void ResetCounts() {
+        m_calls = 0;
+        m_queue_time = 0;
+    }
 
 private:
     SDL_Renderer* m_renderer;
@@ -38,4 +43,5 @@ private:
     std::vector<Vertex> m_vertices;
     std::vector<int> m_indices;  ///< the same for every run, so it only ever grows
     int m_calls = 0;
+    double m_queue_time = 0;
 };

@@ -44,3 +44,21 @@ private:
     int m_order = 0;
     Handle<SortGroup> m_group;
 };
+
+/// How many drawables ahead a loop over thousands of them asks for the next: far enough for memory to answer
+/// while those before are looked at.
+inline constexpr std::size_t kLookAhead = 8;
+
+/// Asks for what is read first of a drawable: its class and object, and its colour. They lie all over the heap.
+inline void Prefetch(const Drawable& drawable) {
+    __builtin_prefetch(&drawable);
+    __builtin_prefetch(static_cast<const Tinted*>(&drawable));
+}
+
+/// The same for the first two cache lines of its object, where its place in the world is kept. Ask for the
+/// drawable first: this reads it.
+inline void PrefetchOwner(const Drawable& drawable) {
+    const auto* bytes = reinterpret_cast<const char*>(&drawable.Owner());
+    __builtin_prefetch(bytes);
+    __builtin_prefetch(bytes + 64);
+}

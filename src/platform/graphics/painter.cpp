@@ -11,9 +11,9 @@ namespace {
 
 /// With premultiplied colours, light that covers nothing is simply added, so both blends share a batch.
 std::array<std::uint8_t, 4> Premultiplied(Color color, float cover) {
-    const auto byte = [&](float channel) {
-        return static_cast<std::uint8_t>(std::lround(Clamp01(channel) * Clamp01(color.a) * 255));
-    };
+    // Rounds as lround does, since none is below zero, at a fraction of the cost: this runs for every drawable.
+    const float alpha = Clamp01(color.a);
+    const auto byte = [&](float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * alpha * 255 + 0.5f); };
     return {byte(color.r), byte(color.g), byte(color.b), byte(cover)};
 }
 
@@ -39,7 +39,7 @@ int RasterSize(float shown_pixels) {
 }  // namespace
 
 Painter::Painter(Atlas& atlas, Batch& batch, const Pose& view, Vec2 pixels)
-    : m_atlas(atlas), m_batch(batch), m_view(view.BoundsOf({{-1, -1}, {1, 1}})) {
+    : m_atlas(atlas), m_batch(batch), m_view(view.BoundsOf({{-1, -1}, {1, 1}})), m_pixels(pixels) {
     const Vec2 scale = Vec2{pixels.x, -pixels.y} * 0.5f / view.m_scale;
     m_view_mapping.m_x = Vec2{view.m_axis.x, -view.m_axis.y} * scale;
     m_view_mapping.m_y = Vec2{view.m_axis.y, view.m_axis.x} * scale;
@@ -143,15 +143,22 @@ void Painter::AddPart(const Region& region, const Rect& whole, Rect part, Rgba c
 }
 
 void Painter::AddQuad(const Region& region, const Rect& whole, const std::array<Vec2, 4>& corners, Rgba color) {
+    const std::array pixels{m_mapping.At(corners[0]), m_mapping.At(corners[1]), m_mapping.At(corners[2]),
+                            m_mapping.At(corners[3])};
+    // What lies wholly off the target would only cost the driver its vertices.
+    const Vec2 low = glm::min(glm::min(pixels[0], pixels[1]), glm::min(pixels[2], pixels[3]));
+    const Vec2 high = glm::max(glm::max(pixels[0], pixels[1]), glm::max(pixels[2], pixels[3]));
+    if (high.x <= 0 || high.y <= 0 || low.x >= m_pixels.x || low.y >= m_pixels.y) return;
+
     const Vec2 top_left{whole.min.x, whole.max.y};
     const Vec2 scale = (region.m_bottom_right - region.m_top_left) / (Vec2{whole.max.x, whole.min.y} - top_left);
-    const auto vertex = [&](Vec2 corner) {
+    const auto vertex = [&](int corner) {
         // SDL drops a whole batch for one coordinate that rounding has pushed off the texture.
-        const Vec2 texel =
-            glm::clamp(region.m_top_left + (corner - top_left) * scale, region.m_top_left, region.m_bottom_right);
-        return Batch::Vertex{m_mapping.At(corner), color, texel};
+        const Vec2 texel = glm::clamp(region.m_top_left + (corners[corner] - top_left) * scale, region.m_top_left,
+                                      region.m_bottom_right);
+        return Batch::Vertex{pixels[corner], color, texel};
     };
-    m_batch.Add(region.m_texture, {vertex(corners[0]), vertex(corners[1]), vertex(corners[2]), vertex(corners[3])});
+    m_batch.Add(region.m_texture, {vertex(0), vertex(1), vertex(2), vertex(3)});
 }
 
 void Painter::AddLetters(const TextLayout& text, int pixel_size, int outline, Rgba color) {

@@ -68,6 +68,8 @@ private:
     Atlas& m_atlas;
     Batch& m_batch;
     Rect m_view;
+    /// The target's size.
+    Vec2 m_pixels;
     Mapping m_view_mapping;
     Mapping m_mapping;
     Color m_color;

@@ -6,6 +6,7 @@
 #include "platform/graphics/camera.h"
 #include "platform/graphics/light.h"
 #include "platform/graphics/screen.h"
+#include "platform/graphics/thread_clock.h"
 #include "platform/scene/world.h"
 
 namespace {
@@ -37,9 +38,11 @@ Renderer::Renderer(SDL_Renderer* device)
     : m_device(device), m_atlas(device), m_batch(device), m_light_map(MakeMultiplyingTarget(device, kLightMapSize)) {}
 
 void Renderer::Draw() {
+    const double start = ThreadMilliseconds();
+    m_times = {};
     if (std::exchange(m_scene, World::SceneCount()) != World::SceneCount()) m_atlas.Clear();
     m_atlas.Consolidate();
-    m_batch.ResetCalls();
+    m_batch.ResetCounts();
     m_light_maps_drawn = 0;
 
     m_cameras.assign(Camera::All().begin(), Camera::All().end());
@@ -47,12 +50,22 @@ void Renderer::Draw() {
     if (m_cameras.empty()) Clear(kBlack);
     for (const Camera* camera : m_cameras) DrawView(*camera);
     DrawOverlay();
+
+    // Left in SDL's queue, the frame would be handed over when the next one changes the target or presents.
+    const double submitted = ThreadMilliseconds();
+    SDL_RenderFlush(m_device);
+    const double end = ThreadMilliseconds();
+    m_times.m_submit += end - submitted;
+    m_times.m_queue = m_batch.QueueTime();
+    m_times.m_total = end - start;
 }
 
 void Renderer::DrawView(const Camera& camera) {
     Painter painter(m_atlas, m_batch, camera.View(), camera.PixelViewport().Size());
+    const double gathered = ThreadMilliseconds();
     const std::span entries = m_list.Gather(painter.View());
-    const auto unlit = std::ranges::upper_bound(entries, DrawLayer::Walls, {}, &DrawList::Entry::m_layer);
+    m_times.m_gather += ThreadMilliseconds() - gathered;
+    const auto unlit = std::ranges::upper_bound(entries, DrawLayer::Walls, {}, &DrawList::Entry::Layer);
     const bool is_dark = unlit != entries.begin() && AmbientLight::Current() != kWhite;
     if (is_dark) PaintLightMap(camera);
 
@@ -74,8 +87,10 @@ void Renderer::DrawView(const Camera& camera) {
 }
 
 void Renderer::DrawEntries(std::span<const DrawList::Entry> entries, Painter& painter) {
-    for (const DrawList::Entry& entry : entries) {
-        const Drawable& drawable = *entry.m_drawable;
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        if (index + kLookAhead < entries.size()) Prefetch(*entries[index + kLookAhead].m_drawable);
+        if (index + kLookAhead / 2 < entries.size()) PrefetchOwner(*entries[index + kLookAhead / 2].m_drawable);
+        const Drawable& drawable = *entries[index].m_drawable;
         painter.Reset();
         painter.SetColor(drawable.ShownColor(), drawable.Blending());
         drawable.Draw(painter);
@@ -85,7 +100,7 @@ void Renderer::DrawEntries(std::span<const DrawList::Entry> entries, Painter& pa
 
 void Renderer::PaintLightMap(const Camera& camera) {
     const Color ambient = AmbientLight::Current();
-    SDL_SetRenderTarget(m_device, m_light_map.get());
+    SetTarget(m_light_map.get());
     Clear(ambient * kVignetteFloor);
 
     Painter painter(m_atlas, m_batch, camera.View(), kLightMapSize);
@@ -96,7 +111,7 @@ void Renderer::PaintLightMap(const Camera& camera) {
     for (const Light* light : Light::All()) light->Draw(painter);
 
     m_batch.Flush();
-    SDL_SetRenderTarget(m_device, nullptr);
+    SetTarget(nullptr);
 }
 
 void Renderer::DrawOverlay() {
@@ -111,4 +126,11 @@ void Renderer::DrawOverlay() {
 void Renderer::Clear(Color color) {
     SetDrawColor(m_device, color);
     SDL_RenderClear(m_device);
+}
+
+/// Which makes SDL run its queue into OpenGL.
+void Renderer::SetTarget(SDL_Texture* target) {
+    const double start = ThreadMilliseconds();
+    SDL_SetRenderTarget(m_device, target);
+    m_times.m_submit += ThreadMilliseconds() - start;
 }

@@ -6,6 +6,20 @@
 
 class Camera;
 
+/// Where the CPU of this thread went in the last frame, in milliseconds.
+struct DrawTimes {
+    double m_total = 0;
+    /// Finding what the cameras see, and sorting it.
+    double m_gather = 0;
+    /// Handing batches and state to SDL, which copies them into its queue.
+    double m_queue = 0;
+    /// SDL running its queue into OpenGL, and the driver taking it in.
+    double m_submit = 0;
+
+    /// The drawables, widgets and painter.
+    double Building() const { return m_total - m_gather - m_queue - m_submit; }
+};
+
 /// Draws one frame: for each camera the lit layers, the light map and the rest, and then the overlay.
 class Renderer {
 public:
@@ -14,6 +28,7 @@ public:
     void Draw();
     /// In the last frame.
     int DrawCalls() const { return m_batch.Calls() + m_light_maps_drawn; }
+    const DrawTimes& Times() const { return m_times; }
 
 private:
     void DrawView(const Camera& camera);
@@ -21,6 +36,7 @@ private:
     void PaintLightMap(const Camera& camera);
     void DrawOverlay();
     void Clear(Color color);
+    void SetTarget(SDL_Texture* target);
 
     SDL_Renderer* m_device;
     Atlas m_atlas;
@@ -30,4 +46,5 @@ private:
     std::vector<const Camera*> m_cameras;
     int m_scene = 0;
     int m_light_maps_drawn = 0;
+    DrawTimes m_times;
 };

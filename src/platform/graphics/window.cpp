@@ -133,3 +133,5 @@ Screenshot Window::Capture() {
 }
 
 int Window::DrawCalls() const { return m_device->m_renderer.DrawCalls(); }
+
+const DrawTimes& Window::Times() const { return m_device->m_renderer.Times(); }

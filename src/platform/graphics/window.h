@@ -10,6 +10,7 @@
 #include "platform/math.h"
 
 class Picture;
+struct DrawTimes;
 
 struct WindowOptions {
     std::string m_title;
@@ -47,6 +48,8 @@ public:
     Screenshot Capture();
     /// How many batches the last frame took.
     int DrawCalls() const;
+    /// Where the last `Draw` spent its time.
+    const DrawTimes& Times() const;
 
 private:
     struct Device;

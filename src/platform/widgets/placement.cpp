@@ -2,6 +2,7 @@
 
 #include "platform/scene/object.h"
 #include "platform/widgets/grid_layout.h"
+#include "platform/widgets/parts.h"
 #include "platform/widgets/surface.h"
 #include "platform/widgets/widget.h"
 
@@ -12,9 +13,11 @@ std::optional<Placement> Placement::Of(const Object& object) {
 }
 
 Placement Placement::OfChild(const Object& child) const {
-    const GridLayout* grid = child.Parent()->Get<GridLayout>();
+    return OfChild(child, WidgetParts::Of(child).m_widget, WidgetParts::Of(*child.Parent()).m_grid);
+}
+
+Placement Placement::OfChild(const Object& child, const Widget* widget, const GridLayout* grid) const {
     const Rect area = grid ? grid->CellOf(child, m_rect) : m_rect;
-    const Widget* widget = child.Get<Widget>();
     const Vec2 anchor = widget ? widget->AnchorIn(area) : area.Centre();
 
     Placement placement{.m_pixels_per_unit = m_pixels_per_unit};
@@ -32,4 +35,4 @@ Rect Placement::ToOwnSpace(const Rect& outer) const {
     return {glm::min(a, b), glm::max(a, b)};
 }
 
-bool IsShownWithParent(const Object& child) { return child.IsActive() && !child.Get<Surface>(); }
+bool IsShownWithParent(const Object& child) { return child.IsActive() && !WidgetParts::Of(child).m_is_surface; }

@@ -4,7 +4,9 @@
 
 #include "platform/scene/pose.h"
 
+class GridLayout;
 class Object;
+class Widget;
 
 /// Where an object of a canvas lies: on the screen, or in the world for a world canvas.
 struct Placement {
@@ -18,6 +20,8 @@ struct Placement {
     static std::optional<Placement> Of(const Object& object);
     /// The same for a child of the object that lies here.
     Placement OfChild(const Object& child) const;
+    /// The same, with the child's widget and its parent's grid already found.
+    Placement OfChild(const Object& child, const Widget* widget, const GridLayout* grid) const;
 
     Vec2 Middle() const { return m_pose.ToWorld(m_rect.Centre()); }
     bool IsCollapsed() const { return m_pose.m_scale.x == 0 || m_pose.m_scale.y == 0; }

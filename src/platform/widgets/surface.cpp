@@ -1,9 +1,10 @@
 #include "platform/widgets/surface.h"
 
 #include "platform/graphics/painter.h"
+#include "platform/widgets/control.h"
 #include "platform/widgets/graphic.h"
 #include "platform/widgets/opacity_group.h"
-#include "platform/widgets/scroll_list.h"
+#include "platform/widgets/parts.h"
 
 namespace {
 
@@ -14,11 +15,11 @@ void ScaleAboutMiddle(Placement& placement, float scale) {
 }
 
 /// `clip` is in the space that the placement's pose leads to.
-void PaintTree(const Object& object, Placement placement, Painter& painter, Color color, std::optional<Rect> clip) {
-    if (const OpacityGroup* group = object.Get<OpacityGroup>()) color.a *= group->Opacity();
-    const Control* control = object.Get<Control>();
-    if (control) {
-        const Control::Look look = control->CurrentLook();
+void PaintTree(const Object& object, const WidgetParts& parts, Placement placement, Painter& painter, Color color,
+               std::optional<Rect> clip) {
+    if (parts.m_opacity) color.a *= parts.m_opacity->Opacity();
+    if (parts.m_control) {
+        const Control::Look look = parts.m_control->CurrentLook();
         color = color * look.m_color;
         ScaleAboutMiddle(placement, look.m_scale);
     }
@@ -26,20 +27,27 @@ void PaintTree(const Object& object, Placement placement, Painter& painter, Colo
 
     painter.SetPose(placement.m_pose);
     const Rect own_clip = clip ? placement.ToOwnSpace(*clip) : kEverywhere;
-    for (const auto& component : object.Components()) {
-        const auto* graphic = dynamic_cast<const Graphic*>(component.get());
-        if (graphic && graphic->IsLive()) graphic->Paint(painter, placement.m_rect, own_clip, color);
+    if (parts.m_has_graphics) {
+        for (const auto& component : object.Components()) {
+            if ((widget_kinds::Of(*component) & widget_kinds::kGraphic) == 0) continue;
+            const auto& graphic = static_cast<const Graphic&>(*component);
+            if (graphic.IsLive()) graphic.Paint(painter, placement.m_rect, own_clip, color);
+        }
     }
 
-    if (dynamic_cast<const ScrollList*>(control)) clip = placement.Bounds();
+    if (parts.m_is_scroll_list) clip = placement.Bounds();
     for (const auto& child : object.Children()) {
-        if (IsShownWithParent(*child)) PaintTree(*child, placement.OfChild(*child), painter, color, clip);
+        if (!child->IsActive()) continue;
+        const WidgetParts child_parts = WidgetParts::Of(*child);
+        if (child_parts.m_is_surface) continue;
+        PaintTree(*child, child_parts, placement.OfChild(*child, child_parts.m_widget, parts.m_grid), painter, color,
+                  clip);
     }
 }
 
 }  // namespace
 
 void Surface::Paint(const Object& top, Painter& painter, Color color) const {
-    PaintTree(top, Place(), painter, color, std::nullopt);
+    PaintTree(top, WidgetParts::Of(top), Place(), painter, color, std::nullopt);
     painter.Reset();
 }

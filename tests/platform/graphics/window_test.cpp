@@ -1,5 +1,7 @@
 #include "platform/graphics/window.h"
 
+#include <fmt/core.h>
+
 #include "platform/graphics/camera.h"
 #include "platform/graphics/drawable.h"
 #include "platform/graphics/gallery.h"
@@ -72,6 +74,37 @@ TEST_F(Drawing, SortsFiguresByTheirFeetAndTheirPartsByOrder) {
     near.SetActive(false);
     EXPECT_EQ(InWorld({}), kRed);
     EXPECT_EQ(m_window.DrawCalls(), 1);
+}
+
+TEST_F(Drawing, SortsPositionsAndOrdersOnBothSidesOfZero) {
+    MakeCamera();
+    struct Case {
+        float m_y;
+        int m_order;
+        float m_covering_y;
+        int m_covering_order;
+    };
+    constexpr Case kCases[] = {
+        {0.25f, 0, -0.25f, 0}, {-0.25f, 0, -0.5f, 0}, {0.5f, 0, 0.25f, 0},
+        {0, -3, 0, -1},        {0, -1, 0, 2},         {-0.0f, 5, 0, 6},
+    };
+    for (const Case& each : kCases) {
+        // Made in both turns, so that neither wins by having come later.
+        for (const bool covering_first : {false, true}) {
+            std::vector<Object*> made;
+            const auto add = [&](float y, int order, Color color) {
+                Object& object = Make(fmt::format("position: [0, {}]", y));
+                AddSquare(object, color, order);
+                made.push_back(&object);
+            };
+            if (covering_first) add(each.m_covering_y, each.m_covering_order, {0, 1, 0});
+            add(each.m_y, each.m_order, {1, 0, 0});
+            if (!covering_first) add(each.m_covering_y, each.m_covering_order, {0, 1, 0});
+            EXPECT_EQ(InWorld({}), kGreen)
+                << each.m_y << " " << each.m_order << " under " << each.m_covering_y << " " << each.m_covering_order;
+            for (Object* object : made) object->SetActive(false);
+        }
+    }
 }
 
 TEST_F(Drawing, LightsFloorsButNotFigures) {
