@@ -60,6 +60,7 @@ const Region& Atlas::Falloff() {
     }
     m_falloff_texture = MakeLighteningTexture(m_renderer, {kFalloffSide, kFalloffSide});
     SDL_UpdateTexture(m_falloff_texture.get(), nullptr, pixels.data(), kFalloffSide * sizeof(std::uint32_t));
+    ++m_generation;
     m_falloff = {.m_texture = m_falloff_texture.get(), .m_top_left = {0, 0}, .m_bottom_right = {1, 1}};
     return m_falloff;
 }
@@ -73,6 +74,7 @@ void Atlas::Consolidate() {
 }
 
 void Atlas::Clear() {
+    ++m_generation;
     m_regions.clear();
     m_found.fill({});
     m_shelves.clear();
@@ -97,6 +99,7 @@ Region& Atlas::Add(std::uint64_t key, glm::ivec2 size, std::span<const std::uint
 
     const SDL_Rect area{place.x, place.y, size.x, size.y};
     SDL_UpdateTexture(texture, &area, pixels.data(), size.x * static_cast<int>(sizeof(std::uint32_t)));
+    ++m_generation;
     const Vec2 whole = is_backdrop ? size : m_page_size;
     return m_regions[key] = {
                texture, Vec2(place + kPictureBorder) / whole, Vec2(place + size - kPictureBorder) / whole, {}};

@@ -35,6 +35,9 @@ public:
     void Consolidate();
     /// Call between frames: forgets everything.
     void Clear();
+    /// Counts the changes to what its textures hold, so that a frame drawn from the same quads looks the same only
+    /// while it stays.
+    std::uint64_t Generation() const { return m_generation; }
 
 private:
     struct Shelf {
@@ -56,6 +59,7 @@ private:
     std::vector<Shelf> m_shelves;
     std::vector<Texture> m_backdrops;
     std::unordered_map<std::uint64_t, Region> m_regions;
+    std::uint64_t m_generation = 0;
 
     /// The regions last found, in front of the map: a busy frame looks thousands up, most of them the same few.
     struct Found {

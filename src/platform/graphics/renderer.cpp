@@ -21,9 +21,9 @@ constexpr float kVignetteReach = 2.5f;
 /// The lamp that brings the vignette's floor back up to the ambient light.
 float VignetteLift(float ambient) { return ambient * (1 - kVignetteFloor) / (1 - ambient * kVignetteFloor); }
 
-void SetDrawColor(SDL_Renderer* device, Color color) {
-    const auto byte = [](float channel) { return static_cast<Uint8>(std::lround(Clamp01(channel) * 255)); };
-    SDL_SetRenderDrawColor(device, byte(color.r), byte(color.g), byte(color.b), SDL_ALPHA_OPAQUE);
+std::array<std::uint8_t, 3> Bytes(Color color) {
+    const auto byte = [](float channel) { return static_cast<std::uint8_t>(std::lround(Clamp01(channel) * 255)); };
+    return {byte(color.r), byte(color.g), byte(color.b)};
 }
 
 SDL_Rect FromTopLeft(const Rect& area) {
@@ -35,11 +35,12 @@ SDL_Rect FromTopLeft(const Rect& area) {
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* device)
-    : m_device(device), m_atlas(device), m_batch(device), m_light_map(MakeMultiplyingTarget(device, kLightMapSize)) {}
+    : m_device(device), m_atlas(device), m_batch(m_frame), m_light_map(MakeMultiplyingTarget(device, kLightMapSize)) {}
 
 void Renderer::Draw() {
     const double start = ThreadMilliseconds();
     m_times = {};
+    m_frame.Restart();
     if (std::exchange(m_scene, World::SceneCount()) != World::SceneCount()) m_atlas.Clear();
     m_atlas.Consolidate();
     m_batch.ResetCounts();
@@ -47,17 +48,22 @@ void Renderer::Draw() {
 
     m_cameras.assign(Camera::All().begin(), Camera::All().end());
     std::ranges::sort(m_cameras, {}, &Camera::Arrival);
-    if (m_cameras.empty()) Clear(kBlack);
+    if (m_cameras.empty()) m_frame.Clear(Bytes(kBlack));
     for (const Camera* camera : m_cameras) DrawView(*camera);
     DrawOverlay();
 
-    // Left in SDL's queue, the frame would be handed over when the next one changes the target or presents.
-    const double submitted = ThreadMilliseconds();
-    SDL_RenderFlush(m_device);
-    const double end = ThreadMilliseconds();
-    m_times.m_submit += end - submitted;
-    m_times.m_queue = m_batch.QueueTime();
-    m_times.m_total = end - start;
+    // A still picture: the one on show stays, and neither SDL nor the driver hears of this frame.
+    m_is_repeat = !m_must_draw.exchange(false) && m_atlas.Generation() == m_shown_generation && m_frame == m_shown;
+    if (!m_is_repeat) {
+        m_times.m_queue = m_frame.Play(m_device, m_times.m_submit);
+        // Left in SDL's queue, the frame would be handed over when the next one changes the target or presents.
+        const double submitted = ThreadMilliseconds();
+        SDL_RenderFlush(m_device);
+        m_times.m_submit += ThreadMilliseconds() - submitted;
+        std::swap(m_frame, m_shown);
+        m_shown_generation = m_atlas.Generation();
+    }
+    m_times.m_total = ThreadMilliseconds() - start;
 }
 
 void Renderer::DrawView(const Camera& camera) {
@@ -70,17 +76,16 @@ void Renderer::DrawView(const Camera& camera) {
     if (is_dark) PaintLightMap(camera);
 
     const SDL_Rect viewport = FromTopLeft(camera.PixelViewport());
-    SDL_RenderSetViewport(m_device, &viewport);
+    m_frame.SetViewport(&viewport);
     if (&camera == m_cameras.front()) {
-        Clear(camera.Background());
+        m_frame.Clear(Bytes(camera.Background()));
     } else {
-        SetDrawColor(m_device, camera.Background());
-        SDL_RenderFillRect(m_device, nullptr);
+        m_frame.Fill(Bytes(camera.Background()));
     }
 
     DrawEntries({entries.begin(), unlit}, painter);
     if (is_dark) {
-        SDL_RenderCopy(m_device, m_light_map.get(), nullptr, nullptr);
+        m_frame.Copy(m_light_map.get());
         ++m_light_maps_drawn;
     }
     DrawEntries({unlit, entries.end()}, painter);
@@ -100,8 +105,8 @@ void Renderer::DrawEntries(std::span<const DrawList::Entry> entries, Painter& pa
 
 void Renderer::PaintLightMap(const Camera& camera) {
     const Color ambient = AmbientLight::Current();
-    SetTarget(m_light_map.get());
-    Clear(ambient * kVignetteFloor);
+    m_frame.SetTarget(m_light_map.get());
+    m_frame.Clear(Bytes(ambient * kVignetteFloor));
 
     Painter painter(m_atlas, m_batch, camera.View(), kLightMapSize);
     painter.SetPose(camera.View());
@@ -111,26 +116,13 @@ void Renderer::PaintLightMap(const Camera& camera) {
     for (const Light* light : Light::All()) light->Draw(painter);
 
     m_batch.Flush();
-    SetTarget(nullptr);
+    m_frame.SetTarget(nullptr);
 }
 
 void Renderer::DrawOverlay() {
-    SDL_RenderSetViewport(m_device, nullptr);
+    m_frame.SetViewport(nullptr);
     const Vec2 half = Screen::Size() * 0.5f;
     Painter painter(m_atlas, m_batch, {.m_position = half, .m_scale = half}, Screen::Size());
     Screen::Overlay().Raise(painter);
     m_batch.Flush();
-}
-
-/// The whole target, whatever the viewport.
-void Renderer::Clear(Color color) {
-    SetDrawColor(m_device, color);
-    SDL_RenderClear(m_device);
-}
-
-/// Which makes SDL run its queue into OpenGL.
-void Renderer::SetTarget(SDL_Texture* target) {
-    const double start = ThreadMilliseconds();
-    SDL_SetRenderTarget(m_device, target);
-    m_times.m_submit += ThreadMilliseconds() - start;
 }

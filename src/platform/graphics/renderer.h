@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+
 #include "platform/graphics/atlas.h"
 #include "platform/graphics/batch.h"
 #include "platform/graphics/draw_list.h"
@@ -26,6 +28,10 @@ public:
     explicit Renderer(SDL_Renderer* device);
 
     void Draw();
+    /// Whether the last frame was the same picture as the one before, and so left as it was shown.
+    bool IsRepeat() const { return m_is_repeat; }
+    /// The next frame is drawn even if it is the same picture: the window's may have been lost.
+    void MustDraw() { m_must_draw = true; }
     /// In the last frame.
     int DrawCalls() const { return m_batch.Calls() + m_light_maps_drawn; }
     const DrawTimes& Times() const { return m_times; }
@@ -35,11 +41,14 @@ private:
     void DrawEntries(std::span<const DrawList::Entry> entries, Painter& painter);
     void PaintLightMap(const Camera& camera);
     void DrawOverlay();
-    void Clear(Color color);
-    void SetTarget(SDL_Texture* target);
 
     SDL_Renderer* m_device;
     Atlas m_atlas;
+    FrameRecord m_frame;
+    FrameRecord m_shown;
+    std::uint64_t m_shown_generation = 0;
+    std::atomic<bool> m_must_draw = true;
+    bool m_is_repeat = false;
     Batch m_batch;
     DrawList m_list;
     Texture m_light_map;

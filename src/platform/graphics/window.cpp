@@ -71,7 +71,25 @@ struct Window::Device {
         : m_video(options.m_offscreen),
           m_window(OpenWindow(options), SDL_DestroyWindow),
           m_driver(StartDrawing(m_window.get()), SDL_DestroyRenderer),
-          m_renderer(m_driver.get()) {}
+          m_renderer(m_driver.get()) {
+        SDL_AddEventWatch(WatchWindow, this);
+    }
+    Device(const Device&) = delete;
+    ~Device() { SDL_DelEventWatch(WatchWindow, this); }
+
+    /// A window that was covered, resized or brought back may have lost the picture that a still frame would keep.
+    static int WatchWindow(void* device, SDL_Event* event) {
+        if (event->type != SDL_WINDOWEVENT) return 0;
+        switch (event->window.event) {
+            case SDL_WINDOWEVENT_EXPOSED:
+            case SDL_WINDOWEVENT_SHOWN:
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_MAXIMIZED:
+            case SDL_WINDOWEVENT_SIZE_CHANGED: static_cast<Device*>(device)->m_renderer.MustDraw(); break;
+            default: break;
+        }
+        return 0;
+    }
 
     Video m_video;
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> m_window;
@@ -110,7 +128,7 @@ void Window::Draw() {
 }
 
 void Window::Present() {
-    SDL_RenderPresent(m_device->m_driver.get());
+    if (!m_device->m_renderer.IsRepeat()) SDL_RenderPresent(m_device->m_driver.get());
 
     SDL_DisplayMode mode{};
     SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(m_device->m_window.get()), &mode);
@@ -121,6 +139,7 @@ void Window::Present() {
 }
 
 Screenshot Window::Capture() {
+    m_device->m_renderer.MustDraw();
     Draw();
     Screenshot shot{Screen::Size(), {}};
     shot.m_pixels.resize(static_cast<std::size_t>(shot.m_size.x) * shot.m_size.y);
@@ -131,6 +150,8 @@ Screenshot Window::Capture() {
     for (auto& pixel : shot.m_pixels) pixel.back() = SDL_ALPHA_OPAQUE;
     return shot;
 }
+
+bool Window::IsRepeat() const { return m_device->m_renderer.IsRepeat(); }
 
 int Window::DrawCalls() const { return m_device->m_renderer.DrawCalls(); }
 

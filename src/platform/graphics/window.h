@@ -46,6 +46,8 @@ public:
 
     /// Draws, and reads the picture back.
     Screenshot Capture();
+    /// Whether the last `Draw` found the picture on show unchanged, and so handed nothing over.
+    bool IsRepeat() const;
     /// How many batches the last frame took.
     int DrawCalls() const;
     /// Where the last `Draw` spent its time.

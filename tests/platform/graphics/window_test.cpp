@@ -76,6 +76,22 @@ TEST_F(Drawing, SortsFiguresByTheirFeetAndTheirPartsByOrder) {
     EXPECT_EQ(m_window.DrawCalls(), 1);
 }
 
+TEST_F(Drawing, AStillPictureIsShownAsItIsUntilSomethingChanges) {
+    MakeCamera();
+    Square& square = AddSquare(Make("{}"), {1, 0, 0});
+    m_window.Draw();
+    m_window.Draw();
+    EXPECT_TRUE(m_window.IsRepeat());
+
+    square.SetColor({0, 1, 0});
+    m_window.Draw();
+    EXPECT_FALSE(m_window.IsRepeat()) << "a change of colour is a new picture";
+    m_window.Draw();
+    EXPECT_TRUE(m_window.IsRepeat());
+    EXPECT_EQ(InWorld({}), kGreen) << "a picture taken is drawn afresh";
+    EXPECT_FALSE(m_window.IsRepeat());
+}
+
 TEST_F(Drawing, SortsPositionsAndOrdersOnBothSidesOfZero) {
     MakeCamera();
     struct Case {
