@@ -1,6 +1,7 @@
 #include "platform/graphics/atlas.h"
 
 #include <SDL.h>
+#include <stb/stb_rect_pack.h>
 
 #include <algorithm>
 
@@ -10,9 +11,14 @@
 
 namespace {
 
-constexpr int kFirstPageSide = 2048;
+/// Enough for the studio's sting, so that the first picture pays for no more texture than it shows.
+constexpr glm::ivec2 kFirstPageSize{2048, 1024};
+/// A page grows by this much on its shorter side at a time.
+constexpr int kPageStep = 1024;
+/// A grown page holds this much more than was packed before it, for the waste between pictures and for what is still
+/// to come.
+constexpr double kRoomToSpare = 1.3;
 constexpr int kLargestSharedArea = 768 * 768;
-constexpr int kShelfStep = 8;
 constexpr int kFalloffSide = 64;
 
 // A picture's key is its serial number, and the other keys lie above those.
@@ -21,7 +27,26 @@ constexpr std::uint64_t kLetterKeys = 1ULL << 63;
 
 }  // namespace
 
-Atlas::Atlas(SDL_Renderer* renderer) : m_renderer(renderer), m_page_size(kFirstPageSide) {}
+/// Fills a page from the bottom up along a skyline, each picture where it leaves the least room unused.
+struct Atlas::Packer {
+    explicit Packer(glm::ivec2 size) : m_nodes(static_cast<std::size_t>(size.x)) {
+        stbrp_init_target(&m_context, size.x, size.y, m_nodes.data(), static_cast<int>(m_nodes.size()));
+        stbrp_setup_heuristic(&m_context, STBRP_HEURISTIC_Skyline_BF_sortHeight);
+    }
+
+    std::optional<glm::ivec2> Place(glm::ivec2 size) {
+        stbrp_rect rect{.id = 0, .w = size.x, .h = size.y, .x = 0, .y = 0, .was_packed = 0};
+        if (stbrp_pack_rects(&m_context, &rect, 1) == 0) return std::nullopt;
+        return glm::ivec2(rect.x, rect.y);
+    }
+
+    stbrp_context m_context{};
+    std::vector<stbrp_node> m_nodes;
+};
+
+Atlas::Atlas(SDL_Renderer* renderer) : m_renderer(renderer), m_page_size(kFirstPageSize) {}
+
+Atlas::~Atlas() = default;
 
 const Region& Atlas::Of(const Picture& picture) {
     const std::uint64_t key = picture.Serial();
@@ -66,20 +91,25 @@ const Region& Atlas::Falloff() {
 
 void Atlas::Consolidate() {
     if (m_pages.size() <= 1) return;
-    int& shorter = m_page_size.y <= m_page_size.x ? m_page_size.y : m_page_size.x;
-    shorter = std::min(shorter + kFirstPageSide / 2, kLargestTextureSide);
+    const auto needed = static_cast<double>(m_packed_area) * kRoomToSpare;
+    do {
+        int& shorter = m_page_size.y <= m_page_size.x ? m_page_size.y : m_page_size.x;
+        shorter = std::min(shorter + kPageStep, kLargestTextureSide);
+    } while (static_cast<double>(m_page_size.x) * m_page_size.y < needed && m_page_size.y < kLargestTextureSide);
     m_pages.clear();
+    LetGoOfDestroyed();
     Clear();
 }
 
 void Atlas::Clear() {
     m_regions.clear();
-    m_shelves.clear();
     m_backdrops.clear();
+    m_packed_area = 0;
+    if (!m_pages.empty()) m_packer = std::make_unique<Packer>(m_page_size);
 }
 
 Region& Atlas::Add(std::uint64_t key, glm::ivec2 size, std::span<const std::uint32_t> pixels) {
-    const bool is_backdrop = size.x * size.y > kLargestSharedArea || std::max(size.x, size.y) > kFirstPageSide;
+    const bool is_backdrop = size.x * size.y > kLargestSharedArea || glm::any(glm::greaterThan(size, m_page_size));
     if (is_backdrop) m_backdrops.push_back(MakeTexture(m_renderer, size));
     const glm::ivec2 place = is_backdrop ? glm::ivec2(0) : Reserve(size);
     SDL_Texture* texture = (is_backdrop ? m_backdrops : m_pages).back().get();
@@ -92,22 +122,26 @@ Region& Atlas::Add(std::uint64_t key, glm::ivec2 size, std::span<const std::uint
 }
 
 glm::ivec2 Atlas::Reserve(glm::ivec2 size) {
-    Shelf* best = nullptr;
-    for (Shelf& shelf : m_shelves) {
-        const bool fits = shelf.m_height >= size.y && shelf.m_used + size.x <= m_page_size.x;
-        const bool is_snug = shelf.m_height <= size.y + size.y / 2 + kShelfStep;
-        if (fits && is_snug && (!best || shelf.m_height < best->m_height)) best = &shelf;
-    }
-    if (!best) {
-        Shelf shelf{.m_top = m_shelves.empty() ? 0 : m_shelves.back().m_top + m_shelves.back().m_height,
-                    .m_height = (size.y + kShelfStep - 1) / kShelfStep * kShelfStep};
-        if (m_pages.empty() || shelf.m_top + shelf.m_height > m_page_size.y) {
-            m_pages.push_back(MakeTexture(m_renderer, m_page_size));
-            m_shelves.clear();
-            shelf.m_top = 0;
-        }
-        best = &m_shelves.emplace_back(shelf);
-    }
-    best->m_used += size.x;
-    return {best->m_used - size.x, best->m_top};
+    m_packed_area += static_cast<std::int64_t>(size.x) * size.y;
+    if (m_pages.empty()) StartPage();
+    if (const std::optional<glm::ivec2> place = m_packer->Place(size)) return *place;
+    StartPage();
+    return *m_packer->Place(size);
+}
+
+void Atlas::StartPage() {
+    m_pages.push_back(MakeTexture(m_renderer, m_page_size));
+    m_packer = std::make_unique<Packer>(m_page_size);
+}
+
+void Atlas::LetGoOfDestroyed() {
+    // Drawing nothing visible with another texture is what makes it let go.
+    const Region& other = Falloff();
+    SDL_SetTextureColorMod(other.m_texture, 0, 0, 0);
+    SDL_SetTextureAlphaMod(other.m_texture, 0);
+    const SDL_Rect pixel{0, 0, 1, 1};
+    SDL_RenderCopy(m_renderer, other.m_texture, nullptr, &pixel);
+    SDL_RenderFlush(m_renderer);
+    SDL_SetTextureColorMod(other.m_texture, SDL_ALPHA_OPAQUE, SDL_ALPHA_OPAQUE, SDL_ALPHA_OPAQUE);
+    SDL_SetTextureAlphaMod(other.m_texture, SDL_ALPHA_OPAQUE);
 }
