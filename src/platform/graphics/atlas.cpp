@@ -89,13 +89,19 @@ const Region& Atlas::Falloff() {
     return m_falloff;
 }
 
+glm::ivec2 Atlas::Grown(glm::ivec2 page_size, std::int64_t packed_area) {
+    const auto needed = static_cast<double>(packed_area) * kRoomToSpare;
+    do {
+        int& shorter = page_size.y <= page_size.x ? page_size.y : page_size.x;
+        shorter = std::min(shorter + kPageStep, kLargestTextureSide);
+    } while (static_cast<double>(page_size.x) * page_size.y < needed &&
+             glm::any(glm::lessThan(page_size, glm::ivec2(kLargestTextureSide))));
+    return page_size;
+}
+
 void Atlas::Consolidate() {
     if (m_pages.size() <= 1) return;
-    const auto needed = static_cast<double>(m_packed_area) * kRoomToSpare;
-    do {
-        int& shorter = m_page_size.y <= m_page_size.x ? m_page_size.y : m_page_size.x;
-        shorter = std::min(shorter + kPageStep, kLargestTextureSide);
-    } while (static_cast<double>(m_page_size.x) * m_page_size.y < needed && m_page_size.y < kLargestTextureSide);
+    m_page_size = Grown(m_page_size, m_packed_area);
     m_pages.clear();
     LetGoOfDestroyed();
     Clear();

@@ -40,8 +40,9 @@ public:
     /// Call between frames: forgets everything.
     void Clear();
 
-    /// Of the texture being filled.
-    glm::ivec2 PageSize() const { return m_page_size; }
+    /// The size of the page that follows one that overflowed, when so many pixels were packed on the pages since the
+    /// last start: at least a step larger, and large enough for them with room to spare, as far as textures go.
+    static glm::ivec2 Grown(glm::ivec2 page_size, std::int64_t packed_area);
 
 private:
     struct Packer;
