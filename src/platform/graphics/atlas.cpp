@@ -4,6 +4,8 @@
 #include <stb/stb_rect_pack.h>
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "platform/graphics/baked_sheet.h"
 #include "platform/graphics/font.h"
@@ -15,9 +17,15 @@ namespace {
 constexpr glm::ivec2 kFirstPageSize{2048, 1024};
 /// A page grows by this much on its shorter side at a time.
 constexpr int kPageStep = 1024;
-/// A grown page holds this much more than was packed before it, for the waste between pictures and for what is still
-/// to come.
+/// A page that follows one that overflowed holds this much more than what was being drawn, for the waste between
+/// pictures and for what is still to come.
 constexpr double kRoomToSpare = 1.3;
+/// What was drawn within so many frames counts as being drawn.
+constexpr std::int64_t kRecentFrames = 180;
+/// An overflow within so many frames of the last start is soon.
+constexpr std::int64_t kSoonFrames = 600;
+/// A page that takes the overflow of one frame until the next starts afresh.
+constexpr glm::ivec2 kOverflowPageSize{1024, 1024};
 constexpr int kLargestSharedArea = 768 * 768;
 constexpr int kFalloffSide = 64;
 
@@ -48,15 +56,22 @@ Atlas::Atlas(SDL_Renderer* renderer) : m_renderer(renderer), m_page_size(kFirstP
 
 Atlas::~Atlas() = default;
 
+Region* Atlas::Find(std::uint64_t key) {
+    const auto found = m_regions.find(key);
+    if (found == m_regions.end()) return nullptr;
+    found->second.m_drawn = m_frame;
+    return &found->second;
+}
+
 const Region& Atlas::Of(const Picture& picture) {
     const std::uint64_t key = picture.Serial();
-    if (const auto found = m_regions.find(key); found != m_regions.end()) return found->second;
+    if (const Region* found = Find(key)) return *found;
     return Add(key, picture.PixelSize(), picture.ReadPixels());
 }
 
 const Region& Atlas::OfLetter(char32_t letter, int pixel_size, int outline) {
     const std::uint64_t key = kLetterKeys | std::uint64_t(outline) << 48 | std::uint64_t(pixel_size) << 32 | letter;
-    if (const auto found = m_regions.find(key); found != m_regions.end()) return found->second;
+    if (const Region* found = Find(key)) return *found;
 
     const GlyphImage image = font::Rasterise(letter, pixel_size, outline);
     Region& region = Add(key, {image.m_width, image.m_height}, image.m_pixels);
@@ -67,7 +82,7 @@ const Region& Atlas::OfLetter(char32_t letter, int pixel_size, int outline) {
 }
 
 const Region& Atlas::White() {
-    if (const auto found = m_regions.find(kWhiteKey); found != m_regions.end()) return found->second;
+    if (const Region* found = Find(kWhiteKey)) return *found;
     constexpr int kSide = 1 + 2 * kPictureBorder;
     return Add(kWhiteKey, {kSide, kSide}, std::vector<std::uint32_t>(std::size_t{kSide} * kSide, ~0U));
 }
@@ -89,19 +104,25 @@ const Region& Atlas::Falloff() {
     return m_falloff;
 }
 
-glm::ivec2 Atlas::Grown(glm::ivec2 page_size, std::int64_t packed_area) {
-    const auto needed = static_cast<double>(packed_area) * kRoomToSpare;
-    do {
+glm::ivec2 Atlas::Grown(glm::ivec2 page_size, std::int64_t drawn_area, bool is_soon) {
+    const double area = static_cast<double>(page_size.x) * page_size.y;
+    const double needed = std::max(static_cast<double>(drawn_area) * kRoomToSpare, is_soon ? area + 1 : 0);
+    while (static_cast<double>(page_size.x) * page_size.y < needed &&
+           glm::any(glm::lessThan(page_size, glm::ivec2(kLargestTextureSide)))) {
         int& shorter = page_size.y <= page_size.x ? page_size.y : page_size.x;
         shorter = std::min(shorter + kPageStep, kLargestTextureSide);
-    } while (static_cast<double>(page_size.x) * page_size.y < needed &&
-             glm::any(glm::lessThan(page_size, glm::ivec2(kLargestTextureSide))));
+    }
     return page_size;
 }
 
 void Atlas::Consolidate() {
+    ++m_frame;
     if (m_pages.size() <= 1) return;
-    m_page_size = Grown(m_page_size, m_packed_area);
+    std::int64_t drawn_area = 0;
+    for (const auto& [key, region] : m_regions) {
+        if (m_frame - region.m_drawn <= kRecentFrames) drawn_area += region.m_area;
+    }
+    m_page_size = Grown(m_page_size, drawn_area, m_frame - std::exchange(m_started, m_frame) < kSoonFrames);
     m_pages.clear();
     LetGoOfDestroyed();
     Clear();
@@ -110,8 +131,7 @@ void Atlas::Consolidate() {
 void Atlas::Clear() {
     m_regions.clear();
     m_backdrops.clear();
-    m_packed_area = 0;
-    if (!m_pages.empty()) m_packer = std::make_unique<Packer>(m_page_size);
+    if (!m_pages.empty()) m_packer = std::make_unique<Packer>(m_filling_size);
 }
 
 Region& Atlas::Add(std::uint64_t key, glm::ivec2 size, std::span<const std::uint32_t> pixels) {
@@ -122,22 +142,25 @@ Region& Atlas::Add(std::uint64_t key, glm::ivec2 size, std::span<const std::uint
 
     const SDL_Rect area{place.x, place.y, size.x, size.y};
     SDL_UpdateTexture(texture, &area, pixels.data(), size.x * static_cast<int>(sizeof(std::uint32_t)));
-    const Vec2 whole = is_backdrop ? size : m_page_size;
-    return m_regions[key] = {
-               texture, Vec2(place + kPictureBorder) / whole, Vec2(place + size - kPictureBorder) / whole, {}};
+    const Vec2 whole = is_backdrop ? size : m_filling_size;
+    return m_regions[key] = {.m_texture = texture,
+                             .m_top_left = Vec2(place + kPictureBorder) / whole,
+                             .m_bottom_right = Vec2(place + size - kPictureBorder) / whole,
+                             .m_area = std::int64_t{size.x} * size.y,
+                             .m_drawn = m_frame};
 }
 
 glm::ivec2 Atlas::Reserve(glm::ivec2 size) {
-    m_packed_area += static_cast<std::int64_t>(size.x) * size.y;
-    if (m_pages.empty()) StartPage();
+    if (m_pages.empty()) StartPage(m_page_size);
     if (const std::optional<glm::ivec2> place = m_packer->Place(size)) return *place;
-    StartPage();
+    StartPage(glm::min(m_page_size, glm::max(kOverflowPageSize, size)));
     return *m_packer->Place(size);
 }
 
-void Atlas::StartPage() {
-    m_pages.push_back(MakeTexture(m_renderer, m_page_size));
-    m_packer = std::make_unique<Packer>(m_page_size);
+void Atlas::StartPage(glm::ivec2 size) {
+    m_pages.push_back(MakeTexture(m_renderer, size));
+    m_filling_size = size;
+    m_packer = std::make_unique<Packer>(size);
 }
 
 void Atlas::LetGoOfDestroyed() {
