@@ -146,7 +146,7 @@ Region& Atlas::Add(std::uint64_t key, glm::ivec2 size, std::span<const std::uint
     return m_regions[key] = {.m_texture = texture,
                              .m_top_left = Vec2(place + kPictureBorder) / whole,
                              .m_bottom_right = Vec2(place + size - kPictureBorder) / whole,
-                             .m_area = std::int64_t{size.x} * size.y,
+                             .m_area = is_backdrop ? 0 : std::int64_t{size.x} * size.y,
                              .m_drawn = m_frame};
 }
 
