@@ -4,13 +4,14 @@
 # peak memory while the bot fights in the largest level, and the size of the baked assets. Each figure that varies from
 # run to run is the median of several runs.
 #   tools/bench/window_figures.sh [DATA_FOLDER]
-# PICTURE_RUNS (7) and FIGHT_RUNS (3) say how many runs each median takes.
+# PICTURE_RUNS (7) and FIGHT_RUNS (3) say how many runs each median takes, FIGHT_SECONDS (20) how long the bot fights.
 set -euo pipefail
 root=$(dirname "$(readlink -f "$0")")/../..
 build=$root/build
 data=${1:-$(mktemp -d)}
 picture_runs=${PICTURE_RUNS:-7}
 fight_runs=${FIGHT_RUNS:-3}
+fight_seconds=${FIGHT_SECONDS:-20}
 report=$(mktemp)
 export LIBGL_ALWAYS_SOFTWARE=1 GRAVESHIFT_PICTURES_REPORT=$report
 mkdir -p "$data"
@@ -92,12 +93,12 @@ peaks=()
 for ((run = 0; run < fight_runs; ++run)); do
     : >"$report"
     GRAVESHIFT_STARTED=$(date +%s%N) LD_PRELOAD=$shim "$build/drive" --data-dir "$data" --window --realtime - \
-        >/dev/null 2>&1 <<'SCRIPT'
+        >/dev/null 2>&1 <<SCRIPT
 scene level_12
 until 5 active PanelBoost/Panel
 wait 0.6
 tap PanelBoost/Panel/ButtonPlay
-bot 20
+bot $fight_seconds
 SCRIPT
     # Every five seconds but the first, which holds the level's loading.
     echo "fight_frames_per_second $(awk '$1 == "frames_per_second" { print $2 }' "$report" | tail -n +2 | tr '\n' ' ')"
