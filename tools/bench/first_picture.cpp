@@ -1,7 +1,7 @@
 // Loaded before SDL into a program that draws with it, this notes when the program's first picture is shown and how
-// much memory it holds then, and then every few seconds the frames shown meanwhile and the memory at its peak. It
-// writes "name value" lines to the file named by GRAVESHIFT_PICTURES_REPORT, timed from GRAVESHIFT_STARTED (in
-// nanoseconds of the real clock, as `date +%s%N` gives them).
+// much memory it holds then, and then every few seconds the frames shown meanwhile and the memory at its peak, which
+// it tells once more as the program ends. It writes "name value" lines to the file named by GRAVESHIFT_PICTURES_REPORT,
+// timed from GRAVESHIFT_STARTED (in nanoseconds of the real clock, as `date +%s%N` gives them).
 #include <SDL.h>
 #include <dlfcn.h>
 
@@ -13,6 +13,9 @@
 namespace {
 
 constexpr double kReportSeconds = 5;
+
+double s_last_report = 0;  ///< 0 until the first picture
+long s_frames = 0;
 
 double Now() {
     timespec now{};
@@ -42,26 +45,29 @@ void Report(const char* name, double value) {
     std::fclose(file);
 }
 
+/// The peak of the last seconds, which no five seconds' report may have caught.
+[[gnu::destructor]] void ReportLastPeak() {
+    if (s_last_report != 0) Report("peak_rss_mib", MemoryMiB("VmHWM:"));
+}
+
 }  // namespace
 
 extern "C" void SDL_RenderPresent(SDL_Renderer* renderer) {
     using Present = void (*)(SDL_Renderer*);
     static const auto real = reinterpret_cast<Present>(dlsym(RTLD_NEXT, "SDL_RenderPresent"));
-    static double last_report = 0;
-    static long frames = 0;
     real(renderer);
     const double now = Now();
-    if (last_report == 0) {
+    if (s_last_report == 0) {
         const char* started = std::getenv("GRAVESHIFT_STARTED");
         if (started) Report("first_picture_s", now - std::atof(started) * 1e-9);
         Report("first_picture_rss_mib", MemoryMiB("VmRSS:"));
-        last_report = now;
+        s_last_report = now;
         return;
     }
-    ++frames;
-    if (now - last_report < kReportSeconds) return;
-    Report("frames_per_second", static_cast<double>(frames) / (now - last_report));
+    ++s_frames;
+    if (now - s_last_report < kReportSeconds) return;
+    Report("frames_per_second", static_cast<double>(s_frames) / (now - s_last_report));
     Report("peak_rss_mib", MemoryMiB("VmHWM:"));
-    frames = 0;
-    last_report = now;
+    s_frames = 0;
+    s_last_report = now;
 }

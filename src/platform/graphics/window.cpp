@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <fmt/core.h>
+#include <malloc.h>
 #include <stb/stb_image_write.h>
 
 #include <stdexcept>
@@ -20,6 +21,11 @@ constexpr glm::ivec2 kSmallestSize{320, 180};
 /// A frame's sleep ends a little early, so that it never makes a working vsync miss its refresh.
 constexpr double kSleepFraction = 0.99;
 
+/// A software driver keeps textures in our memory, and the atlas makes and frees pages of megabytes. Blocks this large
+/// go straight to the system and back: otherwise the allocator soon keeps freed ones for reuse, and the memory that
+/// the game holds creeps up with every page it has made.
+constexpr int kLargestKeptBlock = 1 << 20;
+
 template <class T>
 T* OrThrow(T* made, std::string_view what) {
     if (!made) throw std::runtime_error(fmt::format("cannot {}: {}", what, SDL_GetError()));
@@ -30,6 +36,7 @@ T* OrThrow(T* made, std::string_view what) {
 class Video {
 public:
     explicit Video(bool offscreen) {
+        mallopt(M_MMAP_THRESHOLD, kLargestKeptBlock);
         if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
