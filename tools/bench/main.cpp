@@ -168,6 +168,17 @@ std::pair<std::string_view, double> SlowestLoad(const Registry& registry) {
 
 void Print(std::string_view name, double value) { fmt::print("{} {:.3f}\n", name, value); }
 
+/// What went on in the measured ticks of one load, each name after the prefix.
+void PrintLoad(std::string_view prefix, const FightFigures& figures) {
+    const auto print = [&](std::string_view name, double value) { Print(fmt::format("{}{}", prefix, name), value); };
+    print("kills_per_second", figures.PerSecond(figures.m_kills));
+    print("shots_per_second", figures.PerSecond(figures.m_shots));
+    print("hits_per_second", figures.PerSecond(figures.m_hits));
+    print("live_enemies", figures.m_live_enemies);
+    print("live_shots", figures.m_live_shots / figures.m_ticks);
+    print("live_objects", figures.m_live_objects);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -228,18 +239,8 @@ int main(int argc, char** argv) {
         Print("bare_tick_ms", bare_tick);
         Print("doubled_tick_ms", doubled_tick.m_median);
         Print("doubled_allocations_per_tick", static_cast<double>(doubled.m_allocations) / doubled.m_ticks);
-        Print("kills_per_second", fight.PerSecond(fight.m_kills));
-        Print("shots_per_second", fight.PerSecond(fight.m_shots));
-        Print("hits_per_second", fight.PerSecond(fight.m_hits));
-        Print("live_enemies", fight.m_live_enemies);
-        Print("live_shots", fight.m_live_shots / fight.m_ticks);
-        Print("live_objects", fight.m_live_objects);
-        Print("doubled_kills_per_second", doubled.PerSecond(doubled.m_kills));
-        Print("doubled_shots_per_second", doubled.PerSecond(doubled.m_shots));
-        Print("doubled_hits_per_second", doubled.PerSecond(doubled.m_hits));
-        Print("doubled_live_enemies", doubled.m_live_enemies);
-        Print("doubled_live_shots", doubled.m_live_shots / doubled.m_ticks);
-        Print("doubled_live_objects", doubled.m_live_objects);
+        PrintLoad("", fight);
+        PrintLoad("doubled_", doubled);
         Print("draw_p99_ms", drawn.m_draw.m_p99);
         Print("draw_gather_ms", drawn.m_gather);
         Print("draw_building_ms", drawn.m_building);
