@@ -10,9 +10,12 @@
 #include <random>
 #include <vector>
 
+#include "platform/scene/time.h"
+
 namespace {
 
-constexpr float kStep = 0.02f;
+/// The game's own physics step.
+constexpr float kStep = Time::kStep;
 constexpr float kWalkerRadius = 0.35f;
 constexpr float kShotRadius = 0.12f;
 constexpr float kShotSpeed = 28;

@@ -20,12 +20,13 @@
 #include "platform/log.h"
 #include "platform/navigation/nav_mesh.h"
 #include "platform/navigation/navigation.h"
+#include "platform/scene/time.h"
 #include "platform/scene/world.h"
 
 namespace {
 
 /// A frame of game time that holds exactly one physics step.
-constexpr double kTick = 0.02;
+constexpr double kTick = Time::kStep;
 /// What the arena's barrage keeps alive, for the bare load to move as many.
 constexpr int kEnemies = 100;
 constexpr int kShots = 600;
