@@ -127,11 +127,15 @@ TEST(Saving, AGameKilledInTheMiddleOfSavingKeepsThePurchaseAndItsCoinsTogether) 
         kills += WIFSIGNALED(status);
         if (!WIFSIGNALED(status)) longest /= 2;
 
+        // The next shopper clears away what this one was writing; nothing of an earlier one is left.
+        bool writing = false;
         for (const auto& entry : fs::directory_iterator(data.Path())) {
             if (entry.path().extension() != ".tmp") continue;
-            ++caught_writing;
-            fs::remove(entry);
+            writing = true;
+            ASSERT_NE(entry.path().filename().string().find(fmt::format(".{}.tmp", shopper)), std::string::npos)
+                << "run " << run << " found " << entry.path().filename() << " left by an earlier shopper";
         }
+        caught_writing += writing;
         const std::optional<Purse> purse = Stored(file, prices);
         ASSERT_TRUE(purse) << "run " << run << " left a file that can't be read: " << ReadFile(file).value_or("");
         ASSERT_EQ(purse->m_coins + purse->m_spent, all) << "run " << run << " left half a purchase";

@@ -2,8 +2,10 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <signal.h>
 #include <unistd.h>
 
+#include <charconv>
 #include <cstring>
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -62,6 +64,36 @@ void SyncFolder(const std::string& folder) {
     close(descriptor);
 }
 
+/// The copy of the game that was writing this temporary file of ours, as `Replace` names them.
+std::optional<pid_t> WriterOf(std::string_view name) {
+    constexpr std::string_view kEnd = ".tmp";
+    for (const std::string_view file : {kFile, kLastGoodCopy}) {
+        const std::string_view saved = file.substr(1);
+        if (!name.starts_with(saved) || !name.ends_with(kEnd) || name.size() < saved.size() + 1 + kEnd.size() ||
+            name[saved.size()] != '.') {
+            continue;
+        }
+        const std::string_view number = name.substr(saved.size() + 1, name.size() - saved.size() - 1 - kEnd.size());
+        pid_t writer = 0;
+        const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), writer);
+        if (error == std::errc() && end == number.data() + number.size() && writer > 0) return writer;
+    }
+    return std::nullopt;
+}
+
+/// A copy of the game killed while saving leaves its temporary file behind: those whose writer is gone are cleared.
+void ClearLeftovers(const std::string& folder) {
+    std::error_code error;
+    for (auto entry = std::filesystem::directory_iterator(folder, error);
+         !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
+        const std::optional<pid_t> writer = WriterOf(entry->path().filename().native());
+        if (writer && kill(*writer, 0) != 0 && errno == ESRCH) {
+            std::error_code ignored;
+            std::filesystem::remove(entry->path(), ignored);
+        }
+    }
+}
+
 template <class T>
 std::optional<T> FindIn(const Settings::Values& values, std::string_view key) {
     const auto found = values.find(key);
@@ -73,7 +105,9 @@ std::optional<T> FindIn(const Settings::Values& values, std::string_view key) {
 
 Settings::Settings(std::string folder) : m_folder(std::move(folder)) {
     const std::string path = m_folder + kFile;
-    if (m_folder.empty() || !Exists(path)) return;
+    if (m_folder.empty()) return;
+    ClearLeftovers(m_folder);
+    if (!Exists(path)) return;
     if (std::optional<Values> values = ReadValues(path)) {
         m_values = m_saved = std::move(*values);
         return;
