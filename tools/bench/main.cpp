@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "app/components.h"
+#include "bench/bare_draw.h"
 #include "bench/barrage.h"
 #include "bench/baseline.h"
 #include "bench/measure.h"
@@ -14,6 +15,7 @@
 #include "drive/paths.h"
 #include "platform/engine.h"
 #include "platform/files.h"
+#include "platform/graphics/frame_record.h"
 #include "platform/graphics/renderer.h"
 #include "platform/graphics/screen.h"
 #include "platform/graphics/window.h"
@@ -39,6 +41,7 @@ constexpr int kTicksPerRound = 150;
 /// After a change of load, for the newcomers to reach the player or the extras to go.
 constexpr int kSettlingTicks = 150;
 constexpr int kDrawnFrames = 80;
+constexpr glm::ivec2 kWindowSize{1280, 720};
 
 struct Figures {
     double m_median = 0;
@@ -116,10 +119,12 @@ struct DrawFigures {
     double m_building = 0;
     double m_queue = 0;
     double m_submit = 0;
+    /// Of the last frame's quads.
+    std::vector<Vertex> m_corners;
 };
 
 DrawFigures Draw(Engine& engine, const std::string& shot) {
-    Window window({.m_title = "bench", .m_size = {1280, 720}, .m_offscreen = true});
+    Window window({.m_title = "bench", .m_size = kWindowSize, .m_offscreen = true});
     Samples samples;
     Samples gather;
     Samples building;
@@ -141,8 +146,26 @@ DrawFigures Draw(Engine& engine, const std::string& shot) {
         queue.Add(times.m_queue);
         submit.Add(times.m_submit);
     }
+    const std::span corners = window.Shown().Corners();
+    DrawFigures figures{Summarise(samples),
+                        calls,
+                        gather.Median(),
+                        building.Median(),
+                        queue.Median(),
+                        submit.Median(),
+                        {corners.begin(), corners.end()}};
     if (!shot.empty()) window.Capture().SavePng(shot);
-    return {Summarise(samples), calls, gather.Median(), building.Median(), queue.Median(), submit.Median()};
+    return figures;
+}
+
+/// What the driver alone takes for the drawn frame's quads.
+double BareDrawMilliseconds(std::span<const Vertex> corners) {
+    BareDraw bare(kWindowSize);
+    Samples samples;
+    bare.Run(corners, kDrawnFrames / 4, samples);  // the driver's first frames compile its shaders
+    samples = {};
+    bare.Run(corners, kDrawnFrames, samples);
+    return samples.Median();
 }
 
 constexpr std::string_view kLevels[] = {
@@ -218,6 +241,7 @@ int main(int argc, char** argv) {
             Fight(engine, barrage, 1, kSettlingTicks, 0, fight);
             drawn = Draw(engine, shot);
         }
+        const double bare_draw = BareDrawMilliseconds(drawn.m_corners);
         const auto loads_began = std::chrono::steady_clock::now();
         const auto [slowest_level, load_ms] = SlowestLoad(registry);
         const double loads_seconds =
@@ -247,6 +271,8 @@ int main(int argc, char** argv) {
         Print("draw_building_ms", drawn.m_building);
         Print("draw_queue_ms", drawn.m_queue);
         Print("draw_submit_ms", drawn.m_submit);
+        Print("draw_quads", static_cast<double>(drawn.m_corners.size() / 4));
+        Print("bare_draw_ms", bare_draw);
         fmt::print("slowest_level {}\n", slowest_level);
         Print("level_loads_seconds", loads_seconds);
         Print("bench_seconds", std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count());

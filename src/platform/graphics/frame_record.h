@@ -40,6 +40,9 @@ public:
 
     bool operator==(const FrameRecord& other) const;
 
+    /// The corners of all its quads, in the order they are drawn.
+    std::span<const Vertex> Corners() const { return m_corners; }
+
     /// Hands it all to SDL. Returns the CPU, in milliseconds, that went on copying the quads into SDL's queue, and
     /// adds to `switching` what went on changing targets, which makes SDL run its queue into OpenGL.
     double Play(SDL_Renderer* device, double& switching);

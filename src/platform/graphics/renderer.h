@@ -35,6 +35,8 @@ public:
     /// In the last frame.
     int DrawCalls() const { return m_batch.Calls() + m_light_maps_drawn; }
     const DrawTimes& Times() const { return m_times; }
+    /// What the picture on show was drawn with.
+    const FrameRecord& Shown() const { return m_shown; }
 
 private:
     void DrawView(const Camera& camera);

@@ -163,3 +163,5 @@ bool Window::IsRepeat() const { return m_device->m_renderer.IsRepeat(); }
 int Window::DrawCalls() const { return m_device->m_renderer.DrawCalls(); }
 
 const DrawTimes& Window::Times() const { return m_device->m_renderer.Times(); }
+
+const FrameRecord& Window::Shown() const { return m_device->m_renderer.Shown(); }

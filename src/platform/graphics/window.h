@@ -11,6 +11,7 @@
 
 class Picture;
 struct DrawTimes;
+class FrameRecord;
 
 struct WindowOptions {
     std::string m_title;
@@ -52,6 +53,8 @@ public:
     int DrawCalls() const;
     /// Where the last `Draw` spent its time.
     const DrawTimes& Times() const;
+    /// What the picture on show was drawn with.
+    const FrameRecord& Shown() const;
 
 private:
     struct Device;
