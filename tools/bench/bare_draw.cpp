@@ -83,6 +83,11 @@ struct Gl {
 
 enum Attribute : GLuint { kPosition, kColor, kTexture };
 
+/// OpenGL takes a place in the bound buffer as a pointer.
+const void* InBuffer(std::size_t offset) {
+    return reinterpret_cast<const void*>(offset);  // NOLINT(performance-no-int-to-ptr)
+}
+
 }  // namespace
 
 struct BareDraw::Context {
@@ -100,7 +105,7 @@ struct BareDraw::Context {
         gl.BindTexture(GL_TEXTURE_2D, m_texture);
         gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        const std::vector<std::uint32_t> grey(kTextureSide * kTextureSide, 0xff808080u);
+        const std::vector<std::uint32_t> grey(std::size_t{kTextureSide} * kTextureSide, 0xff808080u);
         gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kTextureSide, kTextureSide, 0, GL_RGBA, GL_UNSIGNED_BYTE, grey.data());
 
         m_program = gl.CreateProgram();
@@ -131,12 +136,9 @@ struct BareDraw::Context {
         gl.BindBuffer(GL_ARRAY_BUFFER, m_vertices);
         gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indices);
         constexpr GLsizei kStride = sizeof(Vertex);
-        gl.VertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, kStride,
-                               reinterpret_cast<const void*>(offsetof(Vertex, m_pixel)));
-        gl.VertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, kStride,
-                               reinterpret_cast<const void*>(offsetof(Vertex, m_color)));
-        gl.VertexAttribPointer(kTexture, 2, GL_FLOAT, GL_FALSE, kStride,
-                               reinterpret_cast<const void*>(offsetof(Vertex, m_texture)));
+        gl.VertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, kStride, InBuffer(offsetof(Vertex, m_pixel)));
+        gl.VertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, kStride, InBuffer(offsetof(Vertex, m_color)));
+        gl.VertexAttribPointer(kTexture, 2, GL_FLOAT, GL_FALSE, kStride, InBuffer(offsetof(Vertex, m_texture)));
         for (const GLuint attribute : {kPosition, kColor, kTexture}) gl.EnableVertexAttribArray(attribute);
     }
 

@@ -121,6 +121,8 @@ struct DrawFigures {
     double m_submit = 0;
     /// Of the last frame's quads.
     std::vector<Vertex> m_corners;
+
+    std::size_t Quads() const { return m_corners.size() / 4; }
 };
 
 DrawFigures Draw(Engine& engine, const std::string& shot) {
@@ -271,7 +273,7 @@ int main(int argc, char** argv) {
         Print("draw_building_ms", drawn.m_building);
         Print("draw_queue_ms", drawn.m_queue);
         Print("draw_submit_ms", drawn.m_submit);
-        Print("draw_quads", static_cast<double>(drawn.m_corners.size() / 4));
+        Print("draw_quads", static_cast<double>(drawn.Quads()));
         Print("bare_draw_ms", bare_draw);
         fmt::print("slowest_level {}\n", slowest_level);
         Print("level_loads_seconds", loads_seconds);
