@@ -32,6 +32,12 @@ public:
         CatchUp();
         const Shape ray = Shape::Circle(from, 0);
         RayVisitor<Wanted> visitor{nullptr, ray, travel, wanted};
+        const Vec2 segment = (from + travel) - from;
+        if (!(segment.x * segment.x + segment.y * segment.y > 0)) {
+            // Box2D's trees take no ray that ends where it begins: this one sees only what it starts in.
+            ForEachNear(ray.Bounds(travel), layers, [&](Collider& collider) { visitor.Consider(collider); });
+            return {visitor.m_nearest, visitor.m_fraction};
+        }
         for (LayerMask left = layers; left != 0; left &= left - 1) {
             visitor.m_tree = &m_trees[std::countr_zero(left)];
             visitor.m_tree->RayCast(&visitor, {ToBox2d(from), ToBox2d(from + travel), visitor.m_fraction});
@@ -76,13 +82,16 @@ private:
         Collider* m_nearest = nullptr;
         float m_fraction = 1;
 
-        float RayCastCallback(const b2RayCastInput&, int proxy) {
-            Collider& collider = *static_cast<Collider*>(m_tree->GetUserData(proxy));
+        void Consider(Collider& collider) {
             const std::optional<float> fraction = m_ray.Sweep(m_travel, collider.m_shape);
             if (fraction && m_wanted(collider) && IsNearer(*fraction, collider)) {
                 m_nearest = &collider;
                 m_fraction = *fraction;
             }
+        }
+
+        float RayCastCallback(const b2RayCastInput&, int proxy) {
+            Consider(*static_cast<Collider*>(m_tree->GetUserData(proxy)));
             // The way is cut short to the nearest so far. Box2D takes 0 for the end of the search, which a hit at the
             // very start would be but for one as near and enabled earlier: so a hair beyond it.
             return std::max(m_fraction, std::numeric_limits<float>::min());

@@ -212,6 +212,20 @@ TEST_F(PhysicsTest, TheFirstRayHitPastAnObjectIsTheFirstOfAllHitsThatIsNotItsOwn
         EXPECT_FLOAT_EQ(first->m_distance, expected->m_distance) << "ray " << ray;
     }
     EXPECT_GT(hits, 200) << "most rays meet someone in the crowd";
+
+    // A ray of no length, as when a target stands right on the muzzle, sees what it starts in; so does one too short
+    // to leave its first point.
+    for (const auto& [direction, length] :
+         {std::pair{Vec2{0, 0}, 8.0f}, std::pair{Vec2{1, 0}, 0.0f}, std::pair{Vec2{1, 0}, 1e-9f}}) {
+        const Found<Hit> all = Physics::CastRay({0.2f, 0.5f}, direction, length, layers);
+        const auto expected =
+            std::ranges::find_if(all, [&](const Hit& hit) { return &hit.m_collider->Owner() != &passed; });
+        const std::optional<Hit> first = Physics::FirstRayHitPast(passed, {0.2f, 0.5f}, direction, length, layers);
+        ASSERT_TRUE(first.has_value());
+        ASSERT_NE(expected, all.end());
+        EXPECT_EQ(first->m_collider, expected->m_collider);
+        EXPECT_EQ(first->m_distance, 0);
+    }
 }
 
 TEST_F(PhysicsTest, OverlapsSeeMovesAtOnceAndMayNest) {
