@@ -44,6 +44,10 @@ void AbstractLevelManager::NextLevel() {
     m_text_brifing->ShowText(m_mission_complete, [this] { Run(ShowADAndLoadNextLevel()); });
 }
 
+void AbstractLevelManager::WeaponTake(WeaponItem* item) { m_panel_weapon_take_ok->Show(item); }
+
+void AbstractLevelManager::SafeMoneyTake(int money, Callback<> pay) { m_panel_safe_money->Show(money, std::move(pay)); }
+
 void AbstractLevelManager::OnCreate() {
     Object& canvas = Owner().Require("Canvas");
     m_panel_game_over = &canvas.Require<PanelGameOver>("PanelGameOver");
@@ -60,9 +64,9 @@ void AbstractLevelManager::OnCreate() {
 void AbstractLevelManager::OnEnable() {
     WhileEnabled(events::LoadScene.Listen([this](std::string_view name) { LoadScene(name); }));
     WhileEnabled(events::NextLevel.Listen([this] { NextLevel(); }));
-    WhileEnabled(events::PanelWeaponTakeOk.Listen([this](WeaponItem* item) { m_panel_weapon_take_ok->Show(item); }));
-    WhileEnabled(events::PanelSafeMoney.Listen(
-        [this](int money, Callback<> pay) { m_panel_safe_money->Show(money, std::move(pay)); }));
+    WhileEnabled(events::PanelWeaponTakeOk.Listen([this](WeaponItem* item) { WeaponTake(item); }));
+    WhileEnabled(
+        events::PanelSafeMoney.Listen([this](int money, Callback<> pay) { SafeMoneyTake(money, std::move(pay)); }));
 
     WhileEnabled(PanelGameOver::OnRestart.Listen([this] { OnRestart(); }));
     WhileEnabled(PanelGameOver::OnToMenu.Listen([this] { LoadMenu(); }));

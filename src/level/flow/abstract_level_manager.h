@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/scene/component.h"
+#include "platform/scene/event.h"
 
 class FadeImage;
 class PanelGameOver;
@@ -10,6 +11,7 @@ class PanelPause;
 class PanelSafeMoney;
 class PanelWeaponTakeOk;
 class TextBrifing;
+class WeaponItem;
 
 /// What the controller of every level does, on one device or in a network: the fades, the pause, the panels of chests
 /// and safes, game over, and the way on after a win. One that overrides an `On…` call makes this one's too.
@@ -35,6 +37,10 @@ public:
     bool IsLeaving() const { return m_is_leaving; }
     /// The level is won.
     virtual void NextLevel();
+    /// A chest has given its weapon.
+    void WeaponTake(WeaponItem* item);
+    /// A safe offers its sum, and pays it through `pay` once the video has been watched.
+    void SafeMoneyTake(int money, Callback<> pay);
 
 protected:
     explicit AbstractLevelManager(const Campaign& campaign) : m_campaign(campaign) {}
