@@ -46,7 +46,7 @@ TEST_F(LevelLoads, FiftyInARowDoNotGrowTheHeap) {
     EXPECT_THAT(errors, testing::IsEmpty());
     // Room for the tables that grow to the most that was ever alive at once (handles, pools), which levels of
     // chance reach a little later on, but not for what one level's enemy leaves behind at every load.
-    constexpr std::size_t kSlack = 64 * 1024;
+    constexpr std::size_t kSlack = std::size_t{64} * 1024;
     EXPECT_LT(last, settled + kSlack) << fmt::format("{} bytes after {} loads, {} after {}", settled, kSettled, last,
                                                      kLoads);
 }

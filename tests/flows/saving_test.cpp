@@ -1,6 +1,9 @@
 // The player's file against the worst that a device does to it: the game killed in the middle of a save, a full
 // disk, a data folder that can't be written.
 #include <fcntl.h>
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 #include <linux/fs.h>
 #include <signal.h>
 #include <sys/ioctl.h>

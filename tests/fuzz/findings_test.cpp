@@ -1,6 +1,11 @@
 // The inputs that once broke a reader of outside input, kept in findings/READER once mended, fed through the same
 // reader again.
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "fuzz/feeds.h"
 #include "platform/files.h"

@@ -31,7 +31,7 @@ protected:
     void EnterAndHost(std::string_view scene = "net_level_1") {
         Enter(scene);
         Tap("PanelNetwork/Panel/ButtonServer");
-        ASSERT_TRUE(WaitUntil(2, [this] { return OwnPlayer() != nullptr; }));
+        ASSERT_TRUE(WaitUntil(2, [] { return OwnPlayer() != nullptr; }));
     }
 
     static NetworkManager& Manager() { return *World::FindAll<NetworkManager>().front(); }

@@ -28,6 +28,7 @@ protected:
         NetworkManager& guest = Device("guest", "MainNetworkManager", Fields());
         std::optional<std::string> uri;
         NetworkDiscovery& search = *guest.Owner().Get<NetworkDiscovery>();
+        // NOLINTNEXTLINE(clang-analyzer-deadcode.DeadStores): it listens for as long as it is kept
         const Subscription heard =
             search.OnServerFound.Listen([&](const ServerResponse& answer) { uri = answer.m_uri; });
         search.StartDiscovery();

@@ -1,5 +1,7 @@
 #include "platform/names.h"
 
+#include <gtest/gtest.h>
+
 namespace {
 
 enum class Side { Left, Right };

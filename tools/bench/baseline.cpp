@@ -41,6 +41,7 @@ public:
 
 private:
     static void Mark(b2Fixture* fixture) {
+        // Box2D keeps a body's user data as a number. NOLINTNEXTLINE(performance-no-int-to-ptr)
         if (auto* shot = reinterpret_cast<Shot*>(fixture->GetBody()->GetUserData().pointer)) shot->m_hit = true;
     }
 };

@@ -59,13 +59,15 @@ Atlas::~Atlas() = default;
 Region* Atlas::Find(std::uint64_t key) {
     constexpr std::uint64_t kSpread = 0x9e37'79b9'7f4a'7c15;
     Found& found = m_found[key * kSpread >> 56];
-    if (!found.m_region || found.m_key != key) {
+    Region* region = found.m_key == key ? found.m_region : nullptr;
+    if (!region) {
         const auto place = m_regions.find(key);
         if (place == m_regions.end()) return nullptr;
-        found = {key, &place->second};
+        region = &place->second;
+        found = {key, region};
     }
-    found.m_region->m_drawn = m_frame;
-    return found.m_region;
+    region->m_drawn = m_frame;
+    return region;
 }
 
 const Region& Atlas::Of(const Picture& picture) {

@@ -12,8 +12,10 @@ constexpr float kGreatestIntensity = 4;
 void Light::Draw(Painter& painter) const {
     const Rect area = Rect::Around(Owner().DrawnPosition(), Vec2{2 * m_radius});
     if (!area.Overlaps(painter.View())) return;
-    for (float left = std::min(m_intensity, kGreatestIntensity); left > 0; --left) {
-        painter.SetColor(ShownColor() * kWhite.WithAlpha(Clamp01(left)));
+    // A whole layer for each whole of the intensity, and one more for what is left over.
+    const float intensity = std::min(m_intensity, kGreatestIntensity);
+    for (int layer = 0; static_cast<float>(layer) < intensity; ++layer) {
+        painter.SetColor(ShownColor() * kWhite.WithAlpha(Clamp01(intensity - static_cast<float>(layer))));
         painter.Glow(area);
     }
 }

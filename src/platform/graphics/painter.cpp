@@ -11,9 +11,12 @@ namespace {
 
 /// With premultiplied colours, light that covers nothing is simply added, so both blends share a batch.
 std::array<std::uint8_t, 4> Premultiplied(Color color, float cover) {
-    // Rounds as lround does, since none is below zero, at a fraction of the cost: this runs for every drawable.
     const float alpha = Clamp01(color.a);
-    const auto byte = [&](float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * alpha * 255 + 0.5f); };
+    const auto byte = [&](float channel) {
+        // Rounds as lround does, since none is below zero, at a fraction of the cost: this runs for every drawable.
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings)
+        return static_cast<std::uint8_t>(Clamp01(channel) * alpha * 255 + 0.5f);
+    };
     return {byte(color.r), byte(color.g), byte(color.b), byte(cover)};
 }
 

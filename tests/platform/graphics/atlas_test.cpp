@@ -27,7 +27,7 @@ protected:
             if (size.x * size.y < 100'000 || size.x * size.y > 500'000 || glm::any(glm::greaterThan(size, {900, 900})))
                 continue;
             chosen.push_back(picture);
-            area -= size.x * size.y;
+            area -= std::int64_t{size.x} * size.y;
         }
         return chosen;
     }
@@ -64,10 +64,10 @@ TEST(Atlas, GrowsAPageAsFarAsThePicturesBeingDrawnNeed) {
     };
     for (const Case& c : {Case{{2048, 1024}, 1, false, {2048, 1024}},
                           {{2048, 1024}, 1, true, {2048, 2048}},
-                          {{2048, 1024}, 2048 * 1024, false, {2048, 2048}},
-                          {{2048, 1024}, 2048 * 2048, true, {2048, 3072}},
-                          {{2048, 2048}, 6000 * 2048, false, {4096, 4096}},
-                          {{3072, kLargest}, 3072 * kLargest, false, {kLargest, kLargest}},
+                          {{2048, 1024}, std::int64_t{2048} * 1024, false, {2048, 2048}},
+                          {{2048, 1024}, std::int64_t{2048} * 2048, true, {2048, 3072}},
+                          {{2048, 2048}, std::int64_t{6000} * 2048, false, {4096, 4096}},
+                          {{3072, kLargest}, std::int64_t{3072} * kLargest, false, {kLargest, kLargest}},
                           {{kLargest, kLargest}, std::int64_t{1} << 40, true, {kLargest, kLargest}}}) {
         EXPECT_EQ(Atlas::Grown(c.page, c.drawn, c.is_soon), c.grown)
             << c.page.x << "x" << c.page.y << " " << c.drawn << (c.is_soon ? " soon" : "");
