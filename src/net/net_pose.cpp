@@ -1,32 +1,22 @@
 #include "net/net_pose.h"
 
-#include <cmath>
-
 #include "platform/animation/animator.h"
-#include "platform/animation/clips.h"
 #include "platform/resources/fields.h"
 #include "platform/scene/time.h"
 
 namespace {
 
-constexpr float kTurn = 360;
-constexpr float kStepsPerDegree = 10;
+/// A part's angle crosses the wire in tenths of a degree.
+constexpr std::int32_t kAngleSteps = 3600;
 /// A follower closes this share of the gap to what it heard in a second, and so shows a turn a little late.
 constexpr float kFollowRate = 12;
 constexpr std::int32_t kNoState = -1;
 
-std::int32_t Quantised(float degrees) {
-    const float turns = degrees / kTurn - std::floor(degrees / kTurn);
-    return static_cast<std::int32_t>(std::lround(turns * kTurn * kStepsPerDegree)) %
-           static_cast<std::int32_t>(kTurn * kStepsPerDegree);
-}
+std::int32_t Quantised(float degrees) { return AngleInSteps(degrees, kAngleSteps); }
 
 std::int32_t StateOf(const Animator& animator) {
-    const auto& all = animator.States().All();
-    for (std::size_t i = 0; i < all.size(); ++i) {
-        if (all[i].m_name == animator.State()) return static_cast<std::int32_t>(i);
-    }
-    return kNoState;
+    const std::optional<std::size_t> state = animator.StatePlace();
+    return state ? static_cast<std::int32_t>(*state) : kNoState;
 }
 
 }  // namespace
@@ -74,14 +64,13 @@ void NetPose::Follow() const {
     for (std::size_t i = 0; i < m_turned.size(); ++i) {
         Object* part = m_turned[i].Get();
         if (!part) continue;
-        const float heard = static_cast<float>(m_angles[i]->Get()) / kStepsPerDegree;
-        const float gap = std::remainder(heard - part->LocalAngle(), kTurn);
+        const float heard = AngleOfSteps(m_angles[i]->Get(), kAngleSteps);
+        const float gap = TurnBetween(part->LocalAngle(), heard);
         part->SetLocalAngle(part->LocalAngle() + gap * share);
     }
 }
 
 void NetPose::PlayHeard(std::size_t animator, std::int32_t state) const {
-    if (IsServer() || !m_animators[animator]) return;
-    const auto& all = m_animators[animator]->States().All();
-    if (state >= 0 && static_cast<std::size_t>(state) < all.size()) m_animators[animator]->Play(all[state].m_name);
+    if (IsServer() || !m_animators[animator] || state < 0) return;
+    m_animators[animator]->PlayPlace(static_cast<std::size_t>(state));
 }

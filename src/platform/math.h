@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <glm/vec2.hpp>
@@ -42,6 +43,18 @@ inline Vec2 Rotated(Vec2 v, float angle) { return Rotated(v, DirectionOf(angle))
 
 /// The shortest turn from one angle to another, -180 to 180.
 inline float TurnBetween(float from, float to) { return std::remainder(to - from, 360.0f); }
+
+/// An angle brought into one turn and rounded to the nearest of `steps_per_turn` steps: from 0 up to, but not
+/// including, a whole turn, so that 360 and -0.0001 both come to 0.
+inline std::int32_t AngleInSteps(float degrees, std::int32_t steps_per_turn) {
+    const float turns = degrees / 360 - std::floor(degrees / 360);
+    return static_cast<std::int32_t>(std::lround(turns * static_cast<float>(steps_per_turn)) % steps_per_turn);
+}
+
+/// The angle that `AngleInSteps` rounded to `steps`.
+inline float AngleOfSteps(std::int32_t steps, std::int32_t steps_per_turn) {
+    return static_cast<float>(steps) * 360 / static_cast<float>(steps_per_turn);
+}
 
 inline float TurnTowards(float from, float to, float max_turn) {
     return from + std::clamp(TurnBetween(from, to), -max_turn, max_turn);

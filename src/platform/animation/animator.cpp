@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "platform/log.h"
 #include "platform/resources/fields.h"
 #include "platform/scene/cues.h"
@@ -17,6 +19,18 @@ void Animator::Trigger(std::string_view state) {
     } else {
         Log::Error(fmt::format("{} has no state \"{}\"", m_clips->ResourceName(), state));
     }
+}
+
+std::optional<std::size_t> Animator::StatePlace() const {
+    const auto& all = m_clips->All();
+    const auto playing = std::ranges::find(all, m_clip, [](const Clip& clip) { return &clip; });
+    if (playing == all.end()) return std::nullopt;
+    return static_cast<std::size_t>(playing - all.begin());
+}
+
+void Animator::PlayPlace(std::size_t place) {
+    const auto& all = m_clips->All();
+    if (place < all.size()) Play(all[place].m_name);
 }
 
 void Animator::Describe(Fields& fields) {

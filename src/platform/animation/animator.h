@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/animation/joint.h"
 #include "platform/scene/component.h"
 
@@ -14,6 +16,10 @@ public:
     /// Empty while there is none.
     std::string_view State() const { return m_clip ? std::string_view(m_clip->m_name) : std::string_view(); }
     const Clips& States() const { return *m_clips; }
+    /// Where the state playing stands in `States().All()`, which is how the devices of a networked game name it.
+    std::optional<std::size_t> StatePlace() const;
+    /// Plays the state at that place in `States().All()` as `Play` does; a place past the end changes nothing.
+    void PlayPlace(std::size_t place);
 
     void Describe(Fields& fields) override;
 

@@ -1,26 +1,22 @@
 #include "platform/network/net_transform.h"
 
 #include "platform/animation/animator.h"
-#include "platform/animation/clips.h"
 #include "platform/network/net_identity.h"
 #include "platform/resources/fields.h"
 #include "platform/scene/time.h"
 
 namespace {
 
-constexpr float kTurn = 360;
-constexpr float kAngleSteps = 65536;
+/// A gun's angle crosses the wire in steps of a sixteen-bit turn.
+constexpr std::int32_t kAngleSteps = 65536;
 /// The same sample goes out this many times more once nothing changes, as one copy may be lost.
 constexpr int kRepeats = 3;
 /// Samples older than this behind the one shown are of no more use.
 constexpr std::size_t kMostHeard = 32;
 
-std::uint16_t QuantisedAngle(float degrees) {
-    const float turns = degrees / kTurn - std::floor(degrees / kTurn);
-    return static_cast<std::uint16_t>(std::lround(turns * kAngleSteps) & 0xffff);
-}
+std::uint16_t QuantisedAngle(float degrees) { return static_cast<std::uint16_t>(AngleInSteps(degrees, kAngleSteps)); }
 
-float AngleOf(std::uint16_t steps) { return static_cast<float>(steps) * kTurn / kAngleSteps; }
+float AngleOf(std::uint16_t steps) { return AngleOfSteps(steps, kAngleSteps); }
 
 Vec2 PositionOf(glm::ivec2 steps) { return Vec2(steps) * NetTransform::kPositionStep; }
 
@@ -63,11 +59,8 @@ NetTransform::Sample NetTransform::Take() const {
     sample.m_position = {std::lround(position.x), std::lround(position.y)};
     sample.m_faces_left = Owner().LocalScale().x < 0;
     if (m_gun) sample.m_gun_angle = QuantisedAngle(m_gun->LocalAngle());
-    if (m_animator && !m_animator->State().empty()) {
-        const auto& all = m_animator->States().All();
-        for (std::size_t i = 0; i < all.size(); ++i) {
-            if (all[i].m_name == m_animator->State()) sample.m_state = static_cast<std::uint16_t>(i);
-        }
+    if (const std::optional<std::size_t> state = m_animator ? m_animator->StatePlace() : std::nullopt) {
+        sample.m_state = static_cast<std::uint16_t>(*state);
     }
     return sample;
 }
@@ -124,11 +117,8 @@ void NetTransform::Show(const Sample& from, const Sample& to, float blend) {
     const Vec2 scale = Owner().LocalScale();
     Owner().SetLocalScale({std::abs(scale.x) * (to.m_faces_left ? -1.0f : 1.0f), scale.y});
     if (m_gun) {
-        const float turn = std::remainder(AngleOf(to.m_gun_angle) - AngleOf(from.m_gun_angle), kTurn);
+        const float turn = TurnBetween(AngleOf(from.m_gun_angle), AngleOf(to.m_gun_angle));
         m_gun->SetLocalAngle(AngleOf(from.m_gun_angle) + turn * blend);
     }
-    if (m_animator && to.m_state != kNoState) {
-        const auto& all = m_animator->States().All();
-        if (to.m_state < all.size()) m_animator->Play(all[to.m_state].m_name);
-    }
+    if (m_animator && to.m_state != kNoState) m_animator->PlayPlace(to.m_state);
 }

@@ -62,6 +62,21 @@ TEST_F(AnimatorTest, ALoopCallsTheEventAtItsVeryEndEachTimeRound) {
     EXPECT_EQ(m_fist->m_hits, 3);
 }
 
+TEST_F(AnimatorTest, AStateIsPlayedByItsPlaceAndAPlacePastTheEndChangesNothing) {
+    const auto& all = m_animator->States().All();
+    const auto place = [&](std::string_view name) {
+        return static_cast<std::size_t>(std::ranges::find(all, name, &Clip::m_name) - all.begin());
+    };
+    m_animator->Play("Punch");
+    EXPECT_EQ(m_animator->StatePlace(), place("Punch"));
+
+    m_animator->PlayPlace(place("Drum"));
+    EXPECT_EQ(m_animator->State(), "Drum");
+    m_animator->PlayPlace(all.size());
+    EXPECT_EQ(m_animator->State(), "Drum");
+    EXPECT_EQ(m_animator->StatePlace(), place("Drum"));
+}
+
 TEST_F(AnimatorTest, ComesBackFromThePoolAtRestAndLeavesAloneWhatItDoesNotKey) {
     m_animator->Play("Punch");
     Wait(0.2);
