@@ -17,7 +17,10 @@ void NetBarrelExplosion::LightFuse() {
     m_rpc_animation->Send();
 }
 
+// A fuse may burn out after this device has stopped hosting, as it does while a level that is being left fades out:
+// then nobody is left to be shown the blast, and this device no longer decides what it would hurt.
 void NetBarrelExplosion::Explode() {
+    if (!NetHost::Decides(Owner())) return;
     m_explosion.Detonate(Owner(), m_damage_box);
     // Every device, the host among them, shows it and takes the barrel away; afterwards no call would reach them.
     m_rpc_boom->Send();

@@ -38,8 +38,8 @@ void NetRocket::OnTouch(const Touch& touch) {
 
 Routine NetRocket::FindTarget() {
     co_await Seconds{kFirstSearchDelay};
-    if (!IsServer()) co_return;
-    for (;; co_await Seconds{m_time_find_target}) {
+    // Only the host searches, and only while it hosts: a level that is being left goes on for a moment without.
+    for (; IsServer(); co_await Seconds{m_time_find_target}) {
         Object* target = FindNearest();
         if (!target) continue;
         if (!TryLockOn(*target)) {

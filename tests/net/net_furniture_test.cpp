@@ -115,6 +115,19 @@ TEST_F(NetFurniture, ABarrelBlowsOnTheHostASecondAfterItsHealthRunsOutAndGoesFro
     EXPECT_FALSE(In(late, "Barrel").IsActive()) << "a late joiner sees a barrel that is gone";
 }
 
+// Leaving a level stops the network first, and the level goes on while it fades.
+TEST_F(NetFurniture, AFuseThatBurnsOutAfterTheHostHasStoppedSetsNothingOff) {
+    NetworkManager& host = HostLevel(kBarrelAndMine);
+    JoinLevel(host, kBarrelAndMine);
+    In(host, "Barrel").Get<TakeDamage>()->Damage({.m_damage = 50});
+    Wait(0.5);
+    host.StopHost();
+    Count(events::Shake);
+    Wait(1);
+    EXPECT_EQ(Heard(events::Shake), 0) << "a device that no longer hosts decides no blast";
+    EXPECT_FALSE(Logged("RpcBoom"));
+}
+
 TEST_F(NetFurniture, AMineGoesOffOnceUnderTheHostsFootAndNoPeerCanSetItOff) {
     NetworkManager& host = HostLevel(kBarrelAndMine);
     NetworkManager& client = JoinLevel(host, kBarrelAndMine);

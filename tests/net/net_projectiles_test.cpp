@@ -77,6 +77,19 @@ TEST_F(NetProjectiles, ARocketThatFindsNothingEndsWithoutABlast) {
     EXPECT_EQ(CountEffects("Prefabs/Effects/Explosion"), 0);
 }
 
+TEST_F(NetProjectiles, ARocketStopsSearchingWhenItsHostStops) {
+    Launch("Prefabs/Net/Projectiles/Rocket", {37, 30}, 90);
+    ASSERT_TRUE(Until([&] { return CountLive<NetRocket>() == 2; }));
+    Wait(0.2);
+    m_host->StopHost();
+    // Behind a wall, so that the rocket would tell the others that it has lost it.
+    const Vec2 rocket = World::FindAll<NetRocket>().front()->Owner().Position();
+    Dummy(rocket + Vec2(0, 2));
+    Make("components: {BoxCollider: {size: [4, 0.2]}}").SetPosition(rocket + Vec2(0, 1));
+    Wait(0.5);
+    EXPECT_FALSE(Logged("RpcSetTarget"));
+}
+
 TEST_F(NetProjectiles, ARocketStrikesItsTargetOnceAndEveryDeviceSeesTheBlast) {
     Dummy({41, 4});
     Launch("Prefabs/Net/Projectiles/Rocket", {37, 5}, 0);
