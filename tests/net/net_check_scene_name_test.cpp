@@ -49,7 +49,7 @@ TEST_F(SceneCheck, AClientInAnotherSceneFollowsTheHostOnlyToANetworkedLevel) {
         CheckOf(host).m_scene_name = std::string(scene);
         NetworkManager& client = CheckedDevice();
         client.StartClient(UriOf(host));
-        ASSERT_TRUE(Until([&] { return CheckOf(client).m_scene_name.Get() == scene; })) << scene;
+        ASSERT_TRUE(Until([&, wanted = scene] { return CheckOf(client).m_scene_name.Get() == wanted; })) << scene;
         Wait(2.5);
         EXPECT_TRUE(m_loads.empty()) << "it waits three seconds";
         Wait(1);
