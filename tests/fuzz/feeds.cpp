@@ -349,7 +349,10 @@ std::vector<Transport::Happening> HostSpeaking() {
         std::vector<Transport::Happening> now;
         peer->Poll(now);
         for (Transport::Happening& happening : now) {
-            if (happening.m_kind == Kind::Received) heard.push_back(std::move(happening));
+            if (happening.m_kind == Kind::Received) {
+                heard.push_back(std::move(happening));
+                continue;
+            }
             if (happening.m_kind != Kind::Connected || std::exchange(asked, true)) continue;
             peer->Send(Transport::kHostPeer, Channel::Reliable, std::vector<std::uint8_t>{kReady});
             peer->Send(Transport::kHostPeer, Channel::Reliable, MessagePacket(MainNetworkManager::StoredCharacter()));
