@@ -45,10 +45,14 @@ inline Vec2 Rotated(Vec2 v, float angle) { return Rotated(v, DirectionOf(angle))
 inline float TurnBetween(float from, float to) { return std::remainder(to - from, 360.0f); }
 
 /// An angle brought into one turn and rounded to the nearest of `steps_per_turn` steps: from 0 up to, but not
-/// including, a whole turn, so that 360 and -0.0001 both come to 0.
+/// including, a whole turn, so that 360 and -0.0001 both come to 0. Steps that split a degree evenly are counted
+/// from the degrees within the turn, and others from the share of the turn, as peers have always rounded them: the
+/// two differ in the last bit for some angles, such as 0.35 degrees in tenths.
 inline std::int32_t AngleInSteps(float degrees, std::int32_t steps_per_turn) {
     const float turns = degrees / 360 - std::floor(degrees / 360);
-    return static_cast<std::int32_t>(std::lround(turns * static_cast<float>(steps_per_turn)) % steps_per_turn);
+    const float steps = steps_per_turn % 360 == 0 ? turns * 360 * static_cast<float>(steps_per_turn / 360)
+                                                  : turns * static_cast<float>(steps_per_turn);
+    return static_cast<std::int32_t>(std::lround(steps)) % steps_per_turn;
 }
 
 /// The angle that `AngleInSteps` rounded to `steps`.

@@ -74,6 +74,8 @@ std::optional<pid_t> WriterOf(std::string_view name) {
             continue;
         }
         const std::string_view number = name.substr(saved.size() + 1, name.size() - saved.size() - 1 - kEnd.size());
+        // A number is written without leading zeros: a name with them is some other file's.
+        if (number.starts_with('0')) continue;
         pid_t writer = 0;
         const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), writer);
         if (error == std::errc() && end == number.data() + number.size() && writer > 0) return writer;

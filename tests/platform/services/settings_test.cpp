@@ -1,9 +1,13 @@
 #include "platform/services/settings.h"
 
+#include <fmt/core.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <climits>
 #include <csignal>
+#include <filesystem>
 
 #include "platform/files.h"
 #include "support/engine_test.h"
@@ -59,4 +63,27 @@ TEST_F(SettingsTest, AFullDiskKeepsTheOldFileUntilTheNextSave) {
 
     Restart();
     EXPECT_EQ(Settings::GetInt("MONEY"), 2);
+}
+
+// Another copy of the game may share the folder, and the player may keep files of his own beside ours.
+TEST_F(SettingsTest, OnlyTheHalfWrittenFilesOfCopiesThatAreGoneAreCleared) {
+    const pid_t gone = fork();
+    if (gone == 0) _exit(0);
+    ASSERT_EQ(waitpid(gone, nullptr, 0), gone);
+    struct Case {
+        std::string file;
+        bool cleared;
+    };
+    const Case cases[] = {{fmt::format("settings.json.{}.tmp", gone), true},
+                          {fmt::format("settings.last-good.json.{}.tmp", gone), true},
+                          {fmt::format("settings.json.{}.tmp", getpid()), false},
+                          {fmt::format("settings.json.0{}.tmp", gone), false},
+                          {fmt::format("settings.json.{}.tmp.old", gone), false},
+                          {fmt::format("my-settings.json.{}.tmp", gone), false}};
+    m_engine.reset();
+    for (const Case& c : cases) m_data.Write(c.file, "{}");
+    Restart();
+    for (const Case& c : cases) {
+        EXPECT_EQ(std::filesystem::exists(m_data.Path() + "/" + c.file), !c.cleared) << c.file;
+    }
 }
