@@ -83,8 +83,8 @@ struct FightFigures {
     double PerSecond(int count) const { return count / (m_ticks * kTick); }
 };
 
-/// Returns the median tick of this turn.
-double Fight(Engine& engine, Barrage& barrage, float times, int settling_ticks, int ticks, FightFigures& figures) {
+/// Returns the figures of this turn's ticks.
+Figures Fight(Engine& engine, Barrage& barrage, float times, int settling_ticks, int ticks, FightFigures& figures) {
     barrage.SetLoad(times);
     for (int tick = 0; tick < settling_ticks; ++tick) engine.Frame(kTick);
     const int kills_before = barrage.Kills();
@@ -108,7 +108,7 @@ double Fight(Engine& engine, Barrage& barrage, float times, int settling_ticks, 
     figures.m_shots += barrage.ShotsFired() - shots_before;
     figures.m_live_enemies = barrage.LiveEnemies();
     figures.m_live_objects = static_cast<int>(World::ActiveObjects().size());
-    return turn.Median();
+    return Summarise(turn);
 }
 
 struct DrawFigures {
@@ -221,6 +221,7 @@ int main(int argc, char** argv) {
         Samples bare;
         Samples ratios;
         Samples growths;
+        Samples spreads;
         DrawFigures drawn;
         {
             Engine engine(registry, BenchOptions());
@@ -232,13 +233,14 @@ int main(int argc, char** argv) {
 
             Fight(engine, barrage, 1, kWarmUpTicks, 0, fight);
             for (int round = 0; round < kRounds; ++round) {
-                const double usual = Fight(engine, barrage, 1, round == 0 ? 0 : kSettlingTicks, kTicksPerRound, fight);
+                const Figures usual = Fight(engine, barrage, 1, round == 0 ? 0 : kSettlingTicks, kTicksPerRound, fight);
                 Samples bare_turn;
                 bare_load.Run(kTicksPerRound, &bare_turn);
                 bare.Add(bare_turn);
-                const double twice = Fight(engine, barrage, 2, kSettlingTicks, kTicksPerRound / 2, doubled);
-                ratios.Add(usual / bare_turn.Median());
-                growths.Add(twice / usual);
+                const Figures twice = Fight(engine, barrage, 2, kSettlingTicks, kTicksPerRound / 2, doubled);
+                ratios.Add(usual.m_median / bare_turn.Median());
+                growths.Add(twice.m_median / usual.m_median);
+                spreads.Add(usual.m_p99 / usual.m_median);
             }
             Fight(engine, barrage, 1, kSettlingTicks, 0, fight);
             drawn = Draw(engine, shot);
@@ -255,7 +257,7 @@ int main(int argc, char** argv) {
         Print("tick_ms", tick.m_median);
         Print("tick_ratio", ratios.Median());
         Print("tick_growth", growths.Median());
-        Print("tick_p99_ratio", tick.m_p99 / tick.m_median);
+        Print("tick_p99_ratio", spreads.Median());
         Print("allocations_per_tick", static_cast<double>(fight.m_allocations) / fight.m_ticks);
         Print("draw_ms", drawn.m_draw.m_median);
         Print("draw_calls", drawn.m_calls);
