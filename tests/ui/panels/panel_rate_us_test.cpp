@@ -48,10 +48,10 @@ TEST_F(RateUs, LeavesTheBackKeyToThePauseAndStaysOpenBehindIt) {
     EXPECT_TRUE(IsActiveAt("PanelRateUs/ImageFade")) << "and is no answer to the question";
     EXPECT_EQ(Analytics(), "Nlevel_1\n");
 
-    Tap("PanelPause/Panel/ButtonPlay");
+    Strike("Enter");
     Wait(0.6);
-    EXPECT_FALSE(IsActiveAt("PanelPause/Panel"));
-    EXPECT_EQ(Time::Scale(), 0) << "the question is still open";
+    EXPECT_FALSE(IsActiveAt("PanelPause/Panel")) << "Enter played on";
+    EXPECT_EQ(Time::Scale(), 0) << "and the question is still open, unanswered";
     Tap("PanelRateUs/ImageFade/ButtonBack");
     Wait(0.6);
     EXPECT_EQ(Time::Scale(), 1);
