@@ -13,6 +13,9 @@ public:
 
     void Describe(Fields& fields) override;
 
+    Table GetTable() const { return m_table; }
+    const std::string& GetKey() const { return m_key; }
+
 private:
     void OnEnable() override;
 

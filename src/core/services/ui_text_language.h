@@ -11,6 +11,9 @@ class UITextLanguage : public Component {
 public:
     void Describe(Fields& fields) override;
 
+    LanguageManager::TypeLanguage GetType() const { return m_type; }
+    const std::string& GetKey() const { return m_key; }
+
 private:
     void OnCreate() override;
     void OnStart() override;

@@ -14,6 +14,9 @@ public:
     void ListCues(Cues& cues) override;
     void OnTriggerEnter(Collider& other) override;
 
+    const Speech& GetGreeting() const { return m_greeting; }
+    const std::string& GetKeyEndMission() const { return m_key_language_end_mission; }
+
 private:
     void OnEnable() override;
     void OnStart() override;

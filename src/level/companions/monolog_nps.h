@@ -9,6 +9,8 @@ public:
     void Describe(Fields& fields) override { m_speech.Describe(fields); }
     void OnTriggerEnter(Collider& other) override;
 
+    const Speech& GetSpeech() const { return m_speech; }
+
 private:
     void OnEnable() override { m_is_activate = false; }
     void OnStart() override { m_speech.Translate(); }

@@ -16,6 +16,8 @@ public:
     void OnTriggerEnter(Collider& other) override;
     void OnCollisionEnter(const Collision& collision) override;
 
+    const Speech& GetSpeech() const { return m_speech; }
+
 private:
     void OnEnable() override { m_is_activate = false; }
     void OnStart() override { m_speech.Translate(); }

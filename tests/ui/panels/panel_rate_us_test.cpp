@@ -1,21 +1,33 @@
+#include "platform/files.h"
 #include "platform/scene/time.h"
 #include "support/journey_test.h"
 
 namespace {
 
-using RateUs = JourneyTest;
+/// The rate-us panel in a level, with the player's files in a folder of its own so that its reports can be read.
+class RateUs : public JourneyTest {
+protected:
+    RateUs() {
+        m_options.m_data_folder = m_data.Path();
+        Restart();
+    }
+    ~RateUs() override { m_engine.reset(); }
 
-TEST_F(RateUs, StopsTheGameTillItHasFadedOutOrAtOnceForARatingAndTakesItsKeys) {
+    std::string Analytics() const { return ReadFile(m_data.Path() + "/analytics.log").value_or(""); }
+
+    TemporaryFolder m_data;
+};
+
+TEST_F(RateUs, StopsTheGameTillItHasFadedOutOrAtOnceForARatingAndTakesEnter) {
     StartLevel("level_1");
     Play("send RateUsShow\nwait 0.6");
     EXPECT_EQ(Time::Scale(), 0);
-    Back();
+    Tap("PanelRateUs/ImageFade/ButtonBack");
     Wait(0.4);
     EXPECT_EQ(Time::Scale(), 0) << "no, thanks: the game waits for the fade-out";
     Wait(0.2);
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_FALSE(IsActiveAt("PanelRateUs/ImageFade"));
-    EXPECT_FALSE(IsActiveAt("PanelPause/Panel")) << "the back key declined, and did not pause";
 
     Play("send RateUsShow\nwait 0.6");
     Strike("Enter");
@@ -24,6 +36,26 @@ TEST_F(RateUs, StopsTheGameTillItHasFadedOutOrAtOnceForARatingAndTakesItsKeys) {
     EXPECT_TRUE(IsActiveAt("PanelRateUs/ImageFade"));
     Wait(0.6);
     EXPECT_FALSE(IsActiveAt("PanelRateUs/ImageFade"));
+    EXPECT_EQ(Analytics(), "Nlevel_1\nRate_NO\nRate_YES\n");
+}
+
+TEST_F(RateUs, LeavesTheBackKeyToThePauseAndStaysOpenBehindIt) {
+    StartLevel("level_1");
+    Play("send RateUsShow\nwait 0.6");
+    Back();
+    Wait(0.6);
+    EXPECT_TRUE(IsActiveAt("PanelPause/Panel")) << "the back key pauses";
+    EXPECT_TRUE(IsActiveAt("PanelRateUs/ImageFade")) << "and is no answer to the question";
+    EXPECT_EQ(Analytics(), "Nlevel_1\n");
+
+    Strike("Enter");
+    Wait(0.6);
+    EXPECT_FALSE(IsActiveAt("PanelPause/Panel")) << "Enter played on";
+    EXPECT_EQ(Time::Scale(), 0) << "and the question is still open, unanswered";
+    Tap("PanelRateUs/ImageFade/ButtonBack");
+    Wait(0.6);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(Analytics(), "Nlevel_1\nRate_NO\n");
 }
 
 }  // namespace
