@@ -37,7 +37,10 @@ void PanelSettings::FalgLanguage::Describe(Fields& fields) {
     fields("flag", flag);
 }
 
-void PanelSettings::Describe(Fields& fields) { fields("m_list_flag_sprite", m_list_flag_sprite); }
+void PanelSettings::Describe(Fields& fields) {
+    SlidingPanel::Describe(fields);
+    fields("m_list_flag_sprite", m_list_flag_sprite);
+}
 
 void PanelSettings::UpdateLanguage() {
     const LanguageGame* language = LanguageGame::Instance();
