@@ -8,6 +8,7 @@
 #include "platform/widgets/button.h"
 
 void PanelBoost::Describe(Fields& fields) {
+    SlidingPanel::Describe(fields);
     fields("m_buff_money", m_money.m_buff);
     fields("m_buff_damage", m_damage.m_buff);
 }

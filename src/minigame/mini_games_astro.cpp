@@ -98,7 +98,7 @@ Routine MiniGamesAstro::PayRewards() {
     const int best = Settings::GetInt("ASTRMAXSCORE");
     for (const Reward& reward : kRewards) {
         if (best < reward.m_threshold) break;
-        if (Settings::FindInt(reward.m_flag)) continue;
+        if (Settings::HasKey(reward.m_flag)) continue;
         TrowMoney(reward.m_threshold);
         Settings::SetInt(reward.m_flag, 1);
         tarvo_analytics::Report(reward.m_flag);

@@ -89,6 +89,19 @@ TEST_F(Host, BestScoresPayEachThresholdOnceAfterLeaving) {
     }
 }
 
+TEST_F(Host, AFlagStoredAsTextStillMarksItsRewardAsPaid) {
+    Settings::SetInt("ASTRMAXSCORE", 150);
+    Settings::SetString("ASTRMAXSCORE_50", "paid");
+    EnterArcade();
+    Leave();
+    Frames(1);
+    PlayerStat::GetPlayerStat_ONE()->Owner().SetPosition({25, 4});  // out of the coins' reach
+    Wait(1.6);
+    EXPECT_EQ(CountObjects("MoneyBonus"), 20) << "only the reward of 100 is paid";
+    EXPECT_EQ(Settings::FindString("ASTRMAXSCORE_50"), "paid");
+    EXPECT_EQ(Settings::FindInt("ASTRMAXSCORE_100"), 1);
+}
+
 TEST_F(Host, ALevelWonWhileTheShooterRunsIsCompletedOnReturnWithItsAmmunitionStored) {
     Settings::SetInt("progress_level", 3);
     EnterArcade();

@@ -34,8 +34,8 @@ void LanguageGame::SetLanguage(SystemLanguage lang) {
 }
 
 void LanguageGame::OnCreate() {
-    if (const std::optional<std::string> stored = Settings::FindString(kLanguageKey)) {
-        m_language = Named(*stored);
+    if (Settings::HasKey(kLanguageKey)) {
+        m_language = Named(Settings::GetString(kLanguageKey, NameOf(SystemLanguage::English)));
     } else {
         SetLanguage(OfDevice());
     }

@@ -4,13 +4,12 @@
 
 bool LanguageJson::Load(std::string_view path) {
     const std::optional<std::string> text = Catalogue::ReadText(std::string(path) + ".json");
-    m_node = text ? Settings::Parse(*text) : std::nullopt;
+    m_node = text ? ParseTextTable(*text) : std::nullopt;
     return m_node.has_value();
 }
 
 std::string LanguageJson::Get(std::string_view key, std::string_view def) const {
     if (!m_node) return std::string(def);
     const auto member = m_node->find(key);
-    const std::string* text = member == m_node->end() ? nullptr : std::get_if<std::string>(&member->second);
-    return text ? *text : std::string(def);
+    return member == m_node->end() ? std::string(def) : member->second;
 }

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/services/settings.h"
+#include "platform/resources/text_table.h"
 
 /// The texts of one area of the game in one language, by key.
 class LanguageJson {
@@ -15,5 +15,5 @@ public:
     std::string Get(std::string_view key, std::string_view def = "") const;
 
 private:
-    std::optional<Settings::Values> m_node;
+    std::optional<TextTable> m_node;
 };

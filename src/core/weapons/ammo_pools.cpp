@@ -51,7 +51,7 @@ void AmmoPools::Load(const std::string& prefix) {
     for (const Kind& kind : kKinds) {
         if (!kind.m_key) continue;
         const std::string key = prefix + kind.m_key;
-        if (!Settings::FindInt(key)) Settings::SetInt(key, kind.m_first_count);
+        if (!Settings::HasKey(key)) Settings::SetInt(key, kind.m_first_count);
         (this->*kind.m_pool).SetCurrValue(static_cast<float>(Settings::GetInt(key)));
     }
 }

@@ -5,7 +5,7 @@
 
 bool StoredLoadout::IsMissing() const {
     for (int slot = 0; IsSlot(slot); ++slot) {
-        if (Settings::FindString(NameKey(slot))) return false;
+        if (Settings::HasKey(NameKey(slot))) return false;
     }
     return true;
 }

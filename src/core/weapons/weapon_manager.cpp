@@ -146,8 +146,8 @@ void WeaponManager::LoadWeapons() {
         AddWeapons(slot, weapon, false);
         if (weapon->IsMelee()) continue;
         StatValue& magazine = FillMagazine(*weapon);
-        const std::optional<int> left = Settings::FindInt(MagazineKey(*weapon));
-        if (left) magazine.SetCurrValue(static_cast<float>(*left));
+        const std::string key = MagazineKey(*weapon);
+        if (Settings::HasKey(key)) magazine.SetCurrValue(static_cast<float>(Settings::GetInt(key)));
     }
     SetCurrWeapon(m_stored.LoadSelection(), false);
 }

@@ -119,6 +119,8 @@ Settings::Settings(std::string folder) : m_folder(std::move(folder)) {
     Save();
 }
 
+bool Settings::HasKey(std::string_view key) { return Get().m_values.contains(key); }
+
 std::optional<int> Settings::FindInt(std::string_view key) { return FindIn<int>(Get().m_values, key); }
 
 std::optional<std::string> Settings::FindString(std::string_view key) {

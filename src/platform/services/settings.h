@@ -18,6 +18,8 @@ public:
     /// With no folder, nothing is read or written.
     explicit Settings(std::string folder);
 
+    /// Whether the key holds a value, of either type.
+    static bool HasKey(std::string_view key);
     static std::optional<int> FindInt(std::string_view key);
     static std::optional<std::string> FindString(std::string_view key);
     static int GetInt(std::string_view key, int fallback = 0) { return FindInt(key).value_or(fallback); }

@@ -1,5 +1,6 @@
 #include "ui/hud/text_brifing.h"
 
+#include "platform/resources/fields.h"
 #include "platform/scene/object.h"
 #include "platform/widgets/text.h"
 #include "ui/panels/blends.h"
@@ -11,6 +12,11 @@ constexpr Seconds kHold{3};
 constexpr Vec2 kMiddle{0, 0};
 
 }  // namespace
+
+void TextBrifing::Describe(Fields& fields) {
+    fields("m_start_position", m_start_position);
+    fields("m_hide_position", m_hide_position);
+}
 
 void TextBrifing::ShowText(std::string_view text, Callback<> callback) {
     m_text->SetEnabled(true);

@@ -11,6 +11,8 @@ public:
     /// The callback runs when the message begins to leave, unless another message comes first.
     void ShowText(std::string_view text, Callback<> callback = {});
 
+    void Describe(Fields& fields) override;
+
 private:
     void OnCreate() override;
 

@@ -34,8 +34,8 @@ void ToggleAIMSave::OnCreate() {
     m_image = &Owner().Require<Image>(".");
     m_str_save = kKeys.at(static_cast<std::size_t>(m_type_aim));
 
-    if (const std::optional<int> stored = Settings::FindInt(m_str_save)) {
-        m_toggle->SetOn(*stored > 0);
+    if (Settings::HasKey(m_str_save)) {
+        m_toggle->SetOn(Settings::GetInt(m_str_save) > 0);
     } else {
         m_image->SetColor(m_color_1);
         Settings::SetInt(m_str_save, 1);

@@ -48,7 +48,7 @@ void menu::CheckWeapons(std::string_view pl_type) {
     bool is_written = false;
     for (std::size_t slot = 0; slot < kStartingWeapons.size(); ++slot) {
         const std::string key = fmt::format("{}{}{}", pl_type, Constants::WEAPON_NAME_SLOT, slot);
-        if (Settings::FindString(key) || Settings::FindInt(key)) continue;
+        if (Settings::HasKey(key)) continue;
         const StartingWeapon& weapon = kStartingWeapons[slot];
         Settings::SetString(key, weapon.m_name);
         if (!weapon.m_ammo_key.empty())

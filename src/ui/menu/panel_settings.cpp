@@ -15,8 +15,8 @@ namespace {
 
 /// Shows a stored switch, or stores the one that a first start finds in the scene, which is on.
 void ShowStoredSwitch(Toggle& toggle, std::string_view key) {
-    if (const std::optional<int> stored = Settings::FindInt(key)) {
-        toggle.SetOn(*stored > 0);
+    if (Settings::HasKey(key)) {
+        toggle.SetOn(Settings::GetInt(key) > 0);
     } else {
         Settings::SetInt(key, 1);
         Settings::Save();
@@ -37,7 +37,10 @@ void PanelSettings::FalgLanguage::Describe(Fields& fields) {
     fields("flag", flag);
 }
 
-void PanelSettings::Describe(Fields& fields) { fields("m_list_flag_sprite", m_list_flag_sprite); }
+void PanelSettings::Describe(Fields& fields) {
+    SlidingPanel::Describe(fields);
+    fields("m_list_flag_sprite", m_list_flag_sprite);
+}
 
 void PanelSettings::UpdateLanguage() {
     const LanguageGame* language = LanguageGame::Instance();

@@ -21,7 +21,10 @@ constexpr int kPageWithoutNext = 2;
 
 LevelPage::LevelPage(const Rules& rules) : SlidingPanel(kPageSlide), m_rules(rules) {}
 
-void LevelPage::Describe(Fields& fields) { fields("m_curr_world", m_curr_world); }
+void LevelPage::Describe(Fields& fields) {
+    SlidingPanel::Describe(fields);
+    fields("m_curr_world", m_curr_world);
+}
 
 void LevelPage::ShowPanel(Callback<> callback) {
     // The offers of the levels ahead want a video ready.

@@ -13,7 +13,10 @@ PanelRespawnPlayer::PanelRespawnPlayer()
           {.m_start_position{0, 5000}, .m_hide_position{0, -5000}, .m_dimmer = "ImageFade", .m_dim_alpha = 0.9f},
           {.m_deaf_when_leaving = true}) {}
 
-void PanelRespawnPlayer::Describe(Fields& fields) { fields("m_type_player", m_type_player); }
+void PanelRespawnPlayer::Describe(Fields& fields) {
+    SlidingPanel::Describe(fields);
+    fields("m_type_player", m_type_player);
+}
 
 void PanelRespawnPlayer::Show(Callback<> callback) {
     ShowPanel(std::move(callback));

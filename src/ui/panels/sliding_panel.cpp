@@ -1,5 +1,6 @@
 #include "ui/panels/sliding_panel.h"
 
+#include "platform/resources/fields.h"
 #include "platform/scene/object.h"
 #include "platform/widgets/image.h"
 #include "ui/panels/blends.h"
@@ -7,6 +8,11 @@
 
 SlidingPanel::SlidingPanel(const Slide& slide, Manner manner)
     : AbstractPanel(slide.m_time_move, manner), m_slide(slide) {}
+
+void SlidingPanel::Describe(Fields& fields) {
+    fields("m_start_position", m_slide.m_start_position);
+    fields("m_hide_position", m_slide.m_hide_position);
+}
 
 bool SlidingPanel::isActivePanel() const { return m_panel && m_panel->IsSwitchedOn(); }
 

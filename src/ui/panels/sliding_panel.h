@@ -10,7 +10,8 @@ class Image;
 ///
 ///     PanelCredit() : SlidingPanel({.m_start_position{0, 4000}, .m_hide_position{0, -4000}, .m_dimmer = "Fade"}) {}
 ///
-/// A panel that overrides `OnCreate` or `OnStart` calls this one's too.
+/// The two positions are the defaults of its fields `m_start_position` and `m_hide_position`, which a template
+/// may set. A panel that overrides `Describe`, `OnCreate` or `OnStart` calls this one's too.
 class SlidingPanel : public AbstractPanel {
 public:
     struct Slide {
@@ -27,6 +28,8 @@ public:
 
     /// Most panels of a level come in from the right and go back there.
     static constexpr Slide FromTheRight() { return {{5000, 0}, {5000, 0}, 0.5f, "ImageFade"}; }
+
+    void Describe(Fields& fields) override;
 
     /// From the first frame of the show to the last of the hide.
     bool isActivePanel() const override;

@@ -2,6 +2,7 @@
 
 #include "core/services/language_game.h"
 #include "core/services/language_manager.h"
+#include "platform/services/settings.h"
 #include "platform/widgets/text.h"
 #include "support/engine_test.h"
 
@@ -49,14 +50,43 @@ TEST_F(Language, LaterStartsFollowTheStoredName) {
 }
 
 TEST_F(Language, ATableThatIsMissingOrMalformedGivesTheDefaults) {
-    for (const auto& [language, text] : {std::pair{English, "one\ntwo"},
-                                         {Russian, "один"},
-                                         {German, "default"},
-                                         {Spanish, "default"},
-                                         {Portuguese, "default"}}) {
-        LanguageGame::Instance()->SetLanguage(language);
-        EXPECT_EQ(LevelText("1"), text) << NameOf(language);
-        EXPECT_EQ(LevelText("2"), "default");
+    struct Case {
+        SystemLanguage language;
+        const char* first;
+        const char* second;
+    };
+    for (const Case c : {Case{English, "one\ntwo", "7"},
+                         {Russian, "один", "default"},
+                         {German, "default", "default"},
+                         {Spanish, "default", "default"},
+                         {Portuguese, "default", "default"}}) {
+        LanguageGame::Instance()->SetLanguage(c.language);
+        EXPECT_EQ(LevelText("1"), c.first) << NameOf(c.language);
+        EXPECT_EQ(LevelText("2"), c.second) << NameOf(c.language);
+    }
+}
+
+TEST_F(Language, ANumberOrATruthIsShownAsItsTextAndNothingElseReplacesTheDefault) {
+    const TemporaryFolder assets;
+    assets.Write("Json/Language/fixture/English.json", R"({"1": "one", "2": 5, "3": -12, "4": 12345678901234567890,
+        "5": 1.5, "6": 2.0, "7": 1e-7, "8": true, "9": false, "10": null, "11": {"1": "x"}, "12": ["x"], "13": ""})");
+    m_options.m_extra_asset_folders.push_back(assets.Path());
+    Restart();
+    LanguageGame::Instance()->SetLanguage(English);
+    for (const auto& [key, text] : {std::pair{"1", "one"},
+                                    {"2", "5"},
+                                    {"3", "-12"},
+                                    {"4", "12345678901234567890"},
+                                    {"5", "1.5"},
+                                    {"6", "2.0"},
+                                    {"7", "1e-07"},
+                                    {"8", "true"},
+                                    {"9", "false"},
+                                    {"10", "default"},
+                                    {"11", "default"},
+                                    {"12", "default"},
+                                    {"13", ""}}) {
+        EXPECT_EQ(LevelText(key), text) << key;
     }
 }
 

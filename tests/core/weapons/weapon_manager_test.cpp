@@ -117,6 +117,17 @@ TEST_F(Inventory, EachPlayerStoresHisOwnCartridgesAtTheEndOfALevel) {
     EXPECT_EQ(Settings::GetInt("pl_2ammo_smg"), 120);
 }
 
+TEST_F(Inventory, AStoredKeyOfTheOtherTypeIsStillThereAndKeptAsItIs) {
+    Settings::SetInt("pl_1weapon_name_slot0", 5);
+    Settings::SetString("pl_1ammo_pistol", "lots");
+    Enter();
+    EXPECT_EQ(Weapons().GetCurrTypeWeapon(), TypeWeapon::ARM) << "no first loadout over a stored slot";
+    EXPECT_EQ(Play("print setting pl_1weapon_name_slot0\n print setting pl_1weapon_name_slot1"), "5\nabsent\n");
+    EXPECT_EQ(Settings::FindString("pl_1ammo_pistol"), "lots");
+    EXPECT_EQ(Weapons().GetStat(StatType::AMMO_PISTOL)->CurrValue(), 0);
+    EXPECT_EQ(Settings::FindInt("pl_1ammo_rifle"), 120) << "an absent pool still gets its default";
+}
+
 TEST_F(Inventory, SurvivesAWildSaveFile) {
     StoreLoadout({"../Body/STAN", "MIP350", ""});
     Settings::SetInt("pl_1weapon_curr", INT_MAX);

@@ -34,6 +34,24 @@ TEST_F(SettingsTest, AValueOfTheWrongTypeIsAbsentAndAWildOneStopsAtTheLimit) {
     for (const char* key : {"text", "real", "list"}) EXPECT_FALSE(Settings::FindInt(key)) << key;
 }
 
+TEST_F(SettingsTest, AKeyExistsWhateverTheTypeOfItsValue) {
+    m_data.Write("settings.json", R"({"text": "7", "empty": "", "number": 7, "zero": 0, "real": 1.5, "list": [1]})");
+    Restart();
+    Settings::SetString("set text", "null");
+    Settings::SetInt("set number", -1);
+    for (const auto& [key, exists] : {std::pair{"text", true},
+                                      {"empty", true},
+                                      {"number", true},
+                                      {"zero", true},
+                                      {"set text", true},
+                                      {"set number", true},
+                                      {"real", false},
+                                      {"list", false},
+                                      {"missing", false}}) {
+        EXPECT_EQ(Settings::HasKey(key), exists) << key;
+    }
+}
+
 TEST_F(SettingsTest, AnUnreadableFileIsKeptAndTheLastGoodCopyTakesItsPlace) {
     Settings::SetInt("MONEY", 250);
     for (const char* aside : {"settings.json.unreadable", "settings.json.unreadable-2"}) {

@@ -1,6 +1,9 @@
+#include <fmt/core.h>
+
 #include "core/events.h"
 #include "core/items/weapon_item.h"
 #include "platform/input/virtual_input.h"
+#include "platform/math.h"
 #include "platform/scene/time.h"
 #include "platform/services/settings.h"
 #include "platform/widgets/button.h"
@@ -175,6 +178,28 @@ TEST_F(HudButtons, TheLevelMessageSlidesInInAPauseButHoldsUntilTimeRunsAgain) {
     EXPECT_EQ(left, 1);
     Wait(1.1);
     EXPECT_FALSE(hud.Require<Text>("Message").IsEnabled());
+}
+
+TEST_F(HudButtons, TheLevelMessageEntersAndLeavesWhereItsTemplateSays) {
+    Enter();
+    struct Case {
+        const char* fields;
+        Vec2 start, hide;
+    };
+    for (const Case c : {Case{"", {0, -4000}, {0, 4000}},
+                         {"m_start_position: [-900, 0], m_hide_position: [0, 600]", {-900, 0}, {0, 600}}}) {
+        Object& hud = MakeOnCanvas(fmt::format(
+            "  Message: {{ base: Prefabs/Hud/TextBrifing, components: {{ TextBrifing: {{ {} }} }} }}", c.fields));
+        const Object& message = hud.Require("Message");
+        hud.Require<TextBrifing>("Message").ShowText("MISSION COMPLETE");
+        Wait(0.5);
+        // Half a move is 30 frames, give or take the frame in which it starts.
+        EXPECT_LT(Distance(message.LocalPosition(), c.start * 0.5f), Distance(c.start, {}) / 30) << c.fields;
+        Wait(4);
+        EXPECT_LT(Distance(message.LocalPosition(), c.hide * 0.5f), Distance(c.hide, {}) / 30) << c.fields;
+        hud.Destroy();
+        Frames(1);
+    }
 }
 
 }  // namespace
