@@ -7,14 +7,16 @@
 #include "core/weapons/abstract_weapon_manager.h"
 #include "core/weapons/stored_loadout.h"
 
-struct WeaponCurrentNetMessage;
-struct WeaponNetMessage;
-
 /// A networked player's three weapon slots. The host arms him from the loadout that his device sends, and counts
 /// every shot, magazine, reserve and reload; every device holds the gun that his current weapon shows, and his own
 /// device reads the numbers for its HUD.
 class NetWeaponsManager final : public AbstractWeaponManager {
 public:
+    // What the owner's device sends the host of its stored loadout: each slot, then the current one (defined in
+    // net/weapon_net_messages.h).
+    struct WeaponNetMessage;
+    struct WeaponCurrentNetMessage;
+
     /// This device's own player's weapons. Null until he has come.
     static NetWeaponsManager* GetWeaponMG() { return m_weapon_mg; }
     static inline Handle<NetWeaponsManager> m_weapon_mg;
