@@ -75,8 +75,7 @@ void NetPlayerStat::OnDestroy() {
 }
 
 void NetPlayerStat::SetDead(bool is_dead) {
-    m_is_dead = is_dead;
-    if (IsServer()) m_sync_is_dead = is_dead;
+    if (IsServer()) m_is_dead = is_dead;
 }
 
 void NetPlayerStat::SendCharacter() {

@@ -12,7 +12,7 @@ public:
     static NetPlayerStat* GetPlayerStat_ONE() { return m_player_stat_one; }
     static inline Handle<NetPlayerStat> m_player_stat_one;
 
-    bool IsDead() const override { return m_sync_is_dead; }
+    bool IsDead() const override { return m_is_dead; }
     const std::string& NamePlayer() const { return m_name_player; }
 
     /// Acts on the host only.
@@ -37,7 +37,7 @@ private:
     void SyncVarUpdateName(const std::string& old_name, const std::string& new_name);
     Routine ShowName();
 
-    SyncVar<bool> m_sync_is_dead{this, false};
+    SyncVar<bool> m_is_dead{this, false};
     SyncVar<std::string> m_name_player{this, ".", [this](auto old, auto now) { SyncVarUpdateName(old, now); }};
 
     Command<float, float, float, std::string> m_load_param{

@@ -58,9 +58,9 @@ int NetWeaponsManager::Cap(TypeWeapon type) {
     return pool ? static_cast<int>(pool->BaseValue()) : kOtherAmmo;
 }
 
-int NetWeaponsManager::GetCurrAmmo() const { return GetAmmo(m_sync_curr_slot); }
-int NetWeaponsManager::GetCurrMagazine() const { return GetMagazine(m_sync_curr_slot); }
-int NetWeaponsManager::GetCurrMagazineMax() const { return GetMagazineMax(m_sync_curr_slot); }
+int NetWeaponsManager::GetCurrAmmo() const { return GetAmmo(m_curr_slot); }
+int NetWeaponsManager::GetCurrMagazine() const { return GetMagazine(m_curr_slot); }
+int NetWeaponsManager::GetCurrMagazineMax() const { return GetMagazineMax(m_curr_slot); }
 
 int NetWeaponsManager::GetAmmo(int slot) const { return StoredLoadout::IsSlot(slot) ? m_sync_ammo[slot]->Get() : 0; }
 
@@ -75,7 +75,7 @@ int NetWeaponsManager::GetMagazineMax(int slot) const {
 // The slot that the host has made current says which weapon it is: a device that is not the host keeps the look of
 // the last weapon while an empty slot is current.
 std::string NetWeaponsManager::GetCurrAmmoText() {
-    const WeaponItem* weapon = GetWeaponItem(m_sync_curr_slot);
+    const WeaponItem* weapon = GetWeaponItem(m_curr_slot);
     if (!weapon || weapon->IsMelee()) return "-/-";
     return AmmoText(static_cast<float>(GetCurrMagazine()), static_cast<float>(GetCurrAmmo()));
 }
@@ -107,8 +107,8 @@ void NetWeaponsManager::SetCurrWeaponsOnServer(const WeaponCurrentNetMessage& me
 
 void NetWeaponsManager::SetCurrWeapon(int slot) {
     if (!StoredLoadout::IsSlot(slot)) return;
+    m_curr_slot = slot;
     Wield(slot);
-    m_sync_curr_slot = slot;
     if (IsLocalPlayer()) events::CurrGunChanged.Broadcast(m_curr_item, m_type_pl);
     m_name_curr_item = m_curr_item ? m_curr_item->Name() : "";
 }
@@ -147,7 +147,6 @@ void NetWeaponsManager::OnCreate() {
 
 // A device that joins late is shown at once what the others hold.
 void NetWeaponsManager::OnStartClient() {
-    SyncVarSetCurrSlot(m_sync_curr_slot);
     if (!IsServer() && !m_name_curr_item.Get().empty()) EqupWeapons(m_name_curr_item, NetId());
 }
 
@@ -255,7 +254,6 @@ void NetWeaponsManager::RpcReloadWeapons(std::uint32_t net_id, float time) {
 
 void NetWeaponsManager::SyncVarSetCurrSlot(int slot) {
     if (IsServer() || !StoredLoadout::IsSlot(slot)) return;
-    m_curr_slot = slot;
     StopRoutine(m_shown_reload);
     m_is_reload_weapons = false;
 }

@@ -7,14 +7,16 @@
 #include "core/weapons/abstract_weapon_manager.h"
 #include "core/weapons/stored_loadout.h"
 
-struct WeaponCurrentNetMessage;
-struct WeaponNetMessage;
-
 /// A networked player's three weapon slots. The host arms him from the loadout that his device sends, and counts
 /// every shot, magazine, reserve and reload; every device holds the gun that his current weapon shows, and his own
 /// device reads the numbers for its HUD.
 class NetWeaponsManager final : public AbstractWeaponManager {
 public:
+    // What the owner's device sends the host of its stored loadout: each slot, then the current one (defined in
+    // net/weapon_net_messages.h).
+    struct WeaponNetMessage;
+    struct WeaponCurrentNetMessage;
+
     /// This device's own player's weapons. Null until he has come.
     static NetWeaponsManager* GetWeaponMG() { return m_weapon_mg; }
     static inline Handle<NetWeaponsManager> m_weapon_mg;
@@ -22,6 +24,7 @@ public:
     /// The cartridges that a slot starts with, by the kind of its weapon.
     static int NetStartAmmo(Constants::TypeWeapon type);
 
+    int GetCurrSlot() const override { return m_curr_slot; }
     // Of the current slot, as the host has told them; 0 where there is no such slot.
     int GetCurrAmmo() const;
     int GetCurrMagazine() const;
@@ -72,14 +75,14 @@ private:
     void RpcKick();
     void RpcReloadWeapons(std::uint32_t net_id, float time);
     Routine ShowReloading(float seconds);
-    /// Elsewhere than on the host: the slot is taken, and the reload that the host was making is over.
+    /// Elsewhere than on the host: another slot is taken, so the reload that the host was making is over.
     void SyncVarSetCurrSlot(int slot);
 
     /// The most cartridges that a slot of that kind of weapon may hold in reserve.
     int Cap(Constants::TypeWeapon type);
 
     SyncVar<std::string> m_name_curr_item{this, "", [this](auto old, auto now) { SyncVarSetCurrWeapons(old, now); }};
-    SyncVar<std::int32_t> m_sync_curr_slot{this, 0, [this](int, int slot) { SyncVarSetCurrSlot(slot); }};
+    SyncVar<std::int32_t> m_curr_slot{this, 0, [this](int, int slot) { SyncVarSetCurrSlot(slot); }};
     SyncVar<std::int32_t> m_sync_ammo_slot_1{this, 0};
     SyncVar<std::int32_t> m_sync_ammo_slot_2{this, 0};
     SyncVar<std::int32_t> m_sync_ammo_slot_3{this, 0};

@@ -2,13 +2,13 @@
 
 #include <string>
 
+#include "net/net_weapons_manager.h"
 #include "platform/network/packet.h"
 
-// The two messages of a networked player's weapon manager, which names them as its own. They cross the wire as
-// "NetWeaponsManager::WeaponNetMessage" and "NetWeaponsManager::WeaponCurrentNetMessage".
+// The two messages of a networked player's weapon manager, which the owner's device sends the host.
 
 /// One slot of the owner's stored loadout.
-struct WeaponNetMessage {
+struct NetWeaponsManager::WeaponNetMessage {
     static constexpr std::string_view kName = "NetWeaponsManager::WeaponNetMessage";
 
     /// 0 to 2; the host ignores any other.
@@ -31,7 +31,7 @@ struct WeaponNetMessage {
 };
 
 /// The owner's stored current slot.
-struct WeaponCurrentNetMessage {
+struct NetWeaponsManager::WeaponCurrentNetMessage {
     static constexpr std::string_view kName = "NetWeaponsManager::WeaponCurrentNetMessage";
 
     std::int32_t curr_weapon = 0;

@@ -383,9 +383,9 @@ void WriteSeeds(const std::string& folder) {
     std::string joining = Record(kReliably, std::vector<std::uint8_t>{kReady}) +
                           Record(kReliably, MessagePacket(MainNetworkManager::StoredCharacter()));
     for (const std::int32_t slot : {0, 1, 2}) {
-        joining += Record(kReliably, MessagePacket(WeaponNetMessage{slot, "Ps_7", 2}));
+        joining += Record(kReliably, MessagePacket(NetWeaponsManager::WeaponNetMessage{slot, "Ps_7", 2}));
     }
-    joining += Record(kReliably, MessagePacket(WeaponCurrentNetMessage{1}));
+    joining += Record(kReliably, MessagePacket(NetWeaponsManager::WeaponCurrentNetMessage{1}));
     WriteSeed(folder + "/client_packets", "joining", joining);
     for (const std::uint32_t net_id : net_ids) {
         std::string orders = joining;

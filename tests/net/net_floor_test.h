@@ -6,7 +6,13 @@
 /// A player of the networked level's tests: he only takes his hits.
 class NetFigureStat final : public AbstractPlayerStat {
 public:
+    bool IsDead() const override { return m_is_dead; }
     void SlotOnDamage(const DamageBox& packet) override;
+
+private:
+    void SetDead(bool is_dead) override { m_is_dead = is_dead; }
+
+    bool m_is_dead = false;
 };
 
 /// A host and a client on one floor, each in a tree of its own that stands for its device's level, with a player

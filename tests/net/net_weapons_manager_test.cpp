@@ -184,11 +184,12 @@ components:
 
 TEST_F(NetWeapons, TheHostIgnoresALoadoutThatNamesNoWeaponOrSlot) {
     Meet();
-    for (const WeaponNetMessage& message : {WeaponNetMessage{0, "../Weapons/Knife", 1}, WeaponNetMessage{5, "Knife", 1},
-                                            WeaponNetMessage{-1, "Knife", 1}, WeaponNetMessage{1, "NOTHING", 1}}) {
+    using Message = NetWeaponsManager::WeaponNetMessage;
+    for (const Message& message : {Message{0, "../Weapons/Knife", 1}, Message{5, "Knife", 1}, Message{-1, "Knife", 1},
+                                   Message{1, "NOTHING", 1}}) {
         m_client->Client()->Send(message);
     }
-    m_client->Client()->Send(WeaponCurrentNetMessage{7});
+    m_client->Client()->Send(NetWeaponsManager::WeaponCurrentNetMessage{7});
     Settle();
     for (int slot = 0; slot < 3; ++slot) EXPECT_EQ(OnHost().GetWeaponItem(slot)->Name(), "MIP350");
     EXPECT_EQ(OnHost().GetCurrSlot(), 0);

@@ -16,7 +16,7 @@ class Sprite;
 class AbstractPlayerStat : public NetComponent, public AimTarget {
 public:
     Constants::TypePlayer GetTypePlayer() const { return m_type_player; }
-    virtual bool IsDead() const { return m_is_dead; }
+    virtual bool IsDead() const = 0;
     /// The point that enemies aim at.
     Object* GetCentreShoot() const override { return m_centre_shoot; }
     /// Of his clothes, which his sleeves and what is left of him take too.
@@ -58,9 +58,7 @@ protected:
     /// Alive again at full health, and invulnerable for long enough to get away.
     void Revive();
     /// Where the dead flag is kept differs between a local and a networked player.
-    virtual void SetDead(bool is_dead) { m_is_dead = is_dead; }
-
-    bool m_is_dead = false;
+    virtual void SetDead(bool is_dead) = 0;
 
 private:
     Routine Immortal(float seconds);

@@ -9,6 +9,7 @@ public:
     static PlayerStat* GetPlayerStat_ONE() { return m_player_stat_one; }
     static PlayerStat* GetPlayerStat_TWO() { return m_player_stat_two; }
 
+    bool IsDead() const override { return m_is_dead; }
     void SlotOnDamage(const DamageBox& packet) override;
     void RestartLife(Constants::TypePlayer player);
 
@@ -18,6 +19,9 @@ public:
 private:
     void OnEnable() override;
     void OnStart() override;
+    void SetDead(bool is_dead) override { m_is_dead = is_dead; }
 
     void Die();
+
+    bool m_is_dead = false;
 };

@@ -62,7 +62,6 @@ void AbstractWeaponManager::OnCreate() {
 }
 
 void AbstractWeaponManager::Wield(int slot) {
-    m_curr_slot = slot;
     m_curr_item = m_weapon_slots[slot];
     if (m_prev_weapon_item) m_player_stat->RemoveModifier(m_prev_weapon_item->Modifiers());
     m_prev_weapon_item = m_curr_item;

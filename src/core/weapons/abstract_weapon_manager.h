@@ -15,7 +15,7 @@ class AbstractWeaponManager : public NetComponent, public AmmoPools {
 public:
     static constexpr int MAX_WEAPONS = Constants::MAX_WEAPONS;
 
-    int GetCurrSlot() const { return m_curr_slot; }
+    virtual int GetCurrSlot() const = 0;
     /// Null with bare hands.
     WeaponItem* GetCurrWeapoItem() const { return m_curr_item; }
     /// Null for an empty slot, or a number that is no slot.
@@ -32,9 +32,9 @@ public:
 protected:
     void OnCreate() override;
 
-    int SlotAfterCurrent() const { return (m_curr_slot + 1) % MAX_WEAPONS; }
-    /// Makes a slot current: ends a reload, puts the weapon's gun in hand, and its numbers into the player's stats, the
-    /// gun and its packet.
+    int SlotAfterCurrent() const { return (GetCurrSlot() + 1) % MAX_WEAPONS; }
+    /// Arms him with a slot that the caller has just made current: ends a reload, puts the weapon's gun in hand, and
+    /// its numbers into the player's stats, the gun and its packet.
     void Wield(int slot);
     /// Replaces the gun in hand with that of the current weapon, if any, and changes nothing else.
     void SwapGun();
@@ -55,7 +55,6 @@ protected:
     std::array<WeaponItem*, MAX_WEAPONS> m_weapon_slots{};
     WeaponItem* m_curr_item = nullptr;
     Handle<AbstractGun> m_curr_gun;
-    int m_curr_slot = 0;
     bool m_is_reload_weapons = false;
     Handle<AbstractPlayerStat> m_player_stat;
     Handle<ArmKick> m_arm_kick;

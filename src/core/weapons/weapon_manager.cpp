@@ -52,6 +52,7 @@ WeaponItem* WeaponManager::AddWeapons(int slot, WeaponItem* weapon, bool save) {
 void WeaponManager::SetCurrWeapon(int slot, bool save) {
     if (!StoredLoadout::IsSlot(slot)) return;
     if (save) SaveWeaponCurr(slot);
+    m_curr_slot = slot;
     Wield(slot);
     m_arm_kick->Owner().SetActive(!m_curr_item);
     events::CurrGunChanged.Broadcast(m_curr_item, m_type_pl);

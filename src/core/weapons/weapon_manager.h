@@ -10,6 +10,7 @@ public:
     static WeaponManager* GetWeaponMG_ONE() { return m_weapon_mg_one; }
     static WeaponManager* GetWeaponMG_TWO() { return m_weapon_mg_two; }
 
+    int GetCurrSlot() const override { return m_curr_slot; }
     // Each is null where there is no weapon.
     StatValue* GetAmmo(int slot);
     StatValue* GetCurrAmmo() { return GetAmmo(m_curr_slot); }
@@ -56,6 +57,7 @@ private:
     void StartReload();
     Routine ReloadWeapon(float seconds);
 
+    int m_curr_slot = 0;
     Constants::TypePlayer m_type_pl = Constants::TypePlayer::PLAYERONE;
     StoredLoadout m_stored{m_type_pl};
     std::shared_ptr<DamageBox> m_damage_box_for_kick;

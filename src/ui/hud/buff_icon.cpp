@@ -16,7 +16,7 @@ void BuffIcon::AddBuff(Buff* buff) {
     m_curr_buff = buff;
     m_state = State::ENABLE;
     m_icon->SetImage(buff->Icon());
-    ShowImages(true);
+    SetEnabled(true);
     StopRoutines();
     m_icon->SetAlpha(1);
 }
@@ -25,7 +25,7 @@ void BuffIcon::OnCreate() {
     m_icon = &Owner().Require<Image>(".");
     m_green = &Owner().Require<Image>("Green");
     m_green->SetFill(Image::Fill::Vertical);
-    ShowImages(false);
+    SetEnabled(false);
 }
 
 void BuffIcon::OnFrame() {
@@ -40,12 +40,12 @@ void BuffIcon::OnFrame() {
 Routine BuffIcon::FadeOut() {
     for (Tween fade(kFadeSeconds); fade.Advance(); co_await NextFrame{}) m_icon->SetAlpha(fade.Between(1.0f, 0.0f));
     m_icon->SetAlpha(1);
-    ShowImages(false);
+    SetEnabled(false);
     m_curr_buff = nullptr;
     m_state = State::DISABLE;
 }
 
-void BuffIcon::ShowImages(bool shown) {
-    m_icon->SetEnabled(shown);
-    m_green->SetEnabled(shown);
+void BuffIcon::SetEnabled(bool value) {
+    m_icon->SetEnabled(value);
+    m_green->SetEnabled(value);
 }

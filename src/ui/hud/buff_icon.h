@@ -12,13 +12,14 @@ public:
 
     /// Shows it from now on, also over one that is fading out.
     void AddBuff(Buff* buff);
+    /// Shows or hides the icon and its green bar. It hides `Component::SetEnabled`: the slot itself stays enabled.
+    void SetEnabled(bool value);
 
 private:
     void OnCreate() override;
     void OnFrame() override;
 
     Routine FadeOut();
-    void ShowImages(bool shown);
 
     Buff* m_curr_buff = nullptr;
     State m_state = State::DISABLE;

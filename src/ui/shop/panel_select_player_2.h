@@ -8,10 +8,13 @@
 /// those that are owned, and buys his own cartridges. Everything else is bought in the first two steps.
 class PanelSelectPlayer_2 : public StepPanel {
 public:
+    using CallbackSelectWeapon = WeaponRack::SlotQuestion;
+    using CallbackBuyAmmoWeapon = WeaponRack::AmmoOffer;
+
     /// Coins were spent.
     Event<> OnUpdateMoney;
-    WeaponRack::SlotQuestion OnSelectWeapon;
-    WeaponRack::AmmoOffer OnBuyAmmoWeapon;
+    CallbackSelectWeapon OnSelectWeapon;
+    CallbackBuyAmmoWeapon OnBuyAmmoWeapon;
 
     PanelSelectPlayer_2() : m_rack(Constants::TypePlayer::PLAYERTWO) {}
 

@@ -10,7 +10,9 @@ class Image;
 class PanelShopPlayer_1 : public StepPanel {
 public:
     /// Asks for a purchase to be confirmed: price, money, and what confirming does.
-    Event<int, int, Callback<>> OnBuyPanel;
+    using CallbackBuy = Event<int, int, Callback<>>;
+
+    CallbackBuy OnBuyPanel;
     /// Coins were spent.
     Event<> OnUpdateMoney;
 

@@ -12,11 +12,15 @@ class TextBlink;
 class PanelShopWeaponsPlayer_1 : public StepPanel {
 public:
     /// Asks for a purchase to be confirmed: price, money, and what confirming does.
-    Event<int, int, Callback<>> OnBuyPanel;
+    using CallbackBuy = Event<int, int, Callback<>>;
+    using CallbackSelectWeapon = WeaponRack::SlotQuestion;
+    using CallbackBuyAmmoWeapon = WeaponRack::AmmoOffer;
+
+    CallbackBuy OnBuyPanel;
     /// Coins were spent.
     Event<> OnUpdateMoney;
-    WeaponRack::SlotQuestion OnSelectWeapon;
-    WeaponRack::AmmoOffer OnBuyAmmoWeapon;
+    CallbackSelectWeapon OnSelectWeapon;
+    CallbackBuyAmmoWeapon OnBuyAmmoWeapon;
 
     PanelShopWeaponsPlayer_1() : m_rack(Constants::TypePlayer::PLAYERONE) {}
 
