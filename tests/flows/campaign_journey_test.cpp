@@ -1,6 +1,7 @@
 #include <fmt/ranges.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "level/enemies/creature_stat.h"
 #include "platform/services/settings.h"
 #include "support/journey_test.h"
+#include "ui/next_load_scene.h"
 
 namespace {
 
@@ -116,6 +118,31 @@ TEST_F(CampaignJourney, TheStartingLoadoutFallsInTheLastLevel) {
     EXPECT_EQ(tally.m_kills, kills);
     EXPECT_GT(tally.m_seconds, 10);
     EXPECT_GT(tally.m_walked, 10);
+}
+
+// The mission panel leaves the level running behind it, so nobody who wakes at the start may find the player there
+// while he reads it. Those who wake wander by the dice, so each level is entered with several seeds.
+TEST_F(CampaignJourney, APlayerWhoReadsTheMissionPanelIsNotHurtBehindIt) {
+    constexpr double kReading = 15;
+    constexpr std::uint64_t kSeeds = 10;
+    for (int number = 1; number <= 12; ++number) {
+        const std::string name = fmt::format("level_{}", number);
+        for (std::uint64_t seed = 1; seed <= kSeeds; ++seed) {
+            SCOPED_TRACE(fmt::format("{}, seed {}", name, seed));
+            m_options.m_seed = seed;
+            Restart();
+            NextLoadScene::Instance()->SetNextScene(name);
+            LoadScene("SelectCharacter");
+            Play("wait 1.1\n tap Canvas/ButtonNext\n wait 0.6\n tap Canvas/ButtonNext");
+            ASSERT_TRUE(UntilActive(4, "PanelBoost/Panel"));
+            ASSERT_EQ(World::SceneName(), name);
+
+            const StatValue& health = PlayerStat::GetPlayerStat_ONE()->m_health;
+            const float full = health.CurrValue();
+            EXPECT_FALSE(WaitUntil(kReading, [&] { return health.CurrValue() < full; })) << "bitten while reading";
+            EXPECT_TRUE(IsActiveAt("PanelBoost/Panel"));
+        }
+    }
 }
 
 TEST_F(CampaignJourney, TwoPlayersOnOneScreenWinTheFirstLevelTogether) {
