@@ -156,7 +156,7 @@ TEST_F(Content, EveryTextThatAScenePutsByItsKeyIsANumberThatItsTableHoldsInEvery
             if (is_new) found->second = ReadTexts(file);
             const auto text = found->second.find(key);
             const bool holds = text != found->second.end() && std::holds_alternative<std::string>(text->second);
-            EXPECT_TRUE(holds) << speaker << " puts \"" << key << "\", which " << file << " lacks";
+            EXPECT_TRUE(holds) << speaker << " puts \"" << key << "\", for which " << file << " holds no string";
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "ads/panel_gdpr.h"
 
 #include "platform/resources/config.h"
+#include "platform/resources/fields.h"
 #include "platform/services/device.h"
 #include "platform/services/settings.h"
 #include "platform/widgets/button.h"
@@ -20,6 +21,11 @@ void OpenPrivacyPolicy() {
 }
 
 }  // namespace
+
+void PanelGDPR::Describe(Fields& fields) {
+    fields("m_hide_position", m_hide_position);
+    fields("m_start_position", m_start_position);
+}
 
 void PanelGDPR::ShowPanel() {
     StopRoutines();

@@ -19,6 +19,8 @@ public:
     void ShowPanel();
     void HidePanel();
 
+    void Describe(Fields& fields) override;
+
 private:
     void OnCreate() override;
 

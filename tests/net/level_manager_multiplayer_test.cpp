@@ -93,6 +93,29 @@ TEST_F(LevelController, ALostConnectionShowsTheErrorPanelWhoseButtonsLeave) {
     EXPECT_TRUE(UntilScene(3, "menu"));
 }
 
+// Over the lobby and the lost connection too, the back key is the pause's, and answers none of their buttons.
+TEST_F(LevelController, TheBackKeyPausesOverTheLobbyAndTheErrorPanel) {
+    const auto expect_pause_over = [&](const char* panel) {
+        Back();
+        Wait(0.6);
+        EXPECT_TRUE(IsActiveAt("PanelPause/Panel")) << "over " << panel;
+        EXPECT_TRUE(IsActiveAt(panel)) << "the back key is no answer to " << panel;
+        EXPECT_EQ(World::SceneName(), "net_level_1");
+        Play("tap PanelPause/Panel/ButtonPlay\nwait 1.2");
+    };
+    Enter();
+    expect_pause_over("PanelNetwork/Panel");
+    Play("tap PanelNetwork/Panel/ButtonJoin\nuntil 2 active PanelJoin/Panel\nwait 0.6");
+    expect_pause_over("PanelJoin/Panel");
+    Play("tap PanelJoin/Panel/ButtonBack\nuntil 2 active PanelNetwork/Panel\nwait 0.6");
+    Tap("PanelNetwork/Panel/ButtonServer");
+    ASSERT_TRUE(WaitUntil(2, [] { return Manager().IsServerActive(); }));
+    Manager().StopHost();
+    ASSERT_TRUE(UntilActive(1, "PanelErrorNetwork/Panel"));
+    Wait(0.6);
+    expect_pause_over("PanelErrorNetwork/Panel");
+}
+
 TEST_F(LevelController, ItsOwnLoadsStopTheNetworkWithoutAnError) {
     EnterAndHost();
     // A scene check that found this device in another level than its host.

@@ -34,7 +34,8 @@ TEST_F(SettingsTest, AValueOfTheWrongTypeIsAbsentAndAWildOneStopsAtTheLimit) {
     for (const char* key : {"text", "real", "list"}) EXPECT_FALSE(Settings::FindInt(key)) << key;
 }
 
-TEST_F(SettingsTest, AKeyExistsWhateverTheTypeOfItsValue) {
+// A real or a list, which the game never stores, is left out when the file is read.
+TEST_F(SettingsTest, AKeyExistsWhetherItHoldsAWholeNumberOrAText) {
     m_data.Write("settings.json", R"({"text": "7", "empty": "", "number": 7, "zero": 0, "real": 1.5, "list": [1]})");
     Restart();
     Settings::SetString("set text", "null");
