@@ -1,19 +1,12 @@
-#include "platform/files.h"
 #include "platform/physics/body.h"
 #include "support/engine_test.h"
+#include "support/player_files.h"
 
 namespace {
 
 /// The places in a level that report themselves, with the player's files in a folder of their own.
-class AnalyticPlaces : public EngineTest {
+class AnalyticPlaces : public WithPlayerFiles<EngineTest> {
 protected:
-    AnalyticPlaces() {
-        m_options.m_data_folder = m_data.Path();
-        Restart();
-    }
-
-    std::string Analytics() const { return ReadFile(m_data.Path() + "/analytics.log").value_or(""); }
-
     /// Something solid that walks east at two units a second from `start`.
     Object& Walker(Vec2 start, const std::string& tag, const std::string& layer) {
         Object& walker = Make("{ tag: " + tag + ", layer: " + layer +
@@ -22,8 +15,6 @@ protected:
         walker.Get<Body>()->SetVelocity({2, 0});
         return walker;
     }
-
-    TemporaryFolder m_data;
 };
 
 TEST_F(AnalyticPlaces, TheFirstToWalkInReportsThePlaceOnceAndANamelessOneIsGoneAtTheStart) {

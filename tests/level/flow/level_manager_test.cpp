@@ -2,9 +2,9 @@
 
 #include "core/constants.h"
 #include "core/events.h"
-#include "platform/files.h"
 #include "platform/services/settings.h"
 #include "support/journey_test.h"
+#include "support/player_files.h"
 #include "ui/next_load_scene.h"
 
 namespace {
@@ -12,18 +12,7 @@ namespace {
 using Constants::TypePlayer;
 
 /// A level from its mission panel on, with the player's files in a folder of its own.
-class LevelFlow : public JourneyTest {
-protected:
-    LevelFlow() {
-        m_options.m_data_folder = m_data.Path();
-        Restart();
-    }
-    ~LevelFlow() override { m_engine.reset(); }
-
-    std::string Analytics() const { return ReadFile(m_data.Path() + "/analytics.log").value_or(""); }
-
-    TemporaryFolder m_data;
-};
+using LevelFlow = WithPlayerFiles<JourneyTest>;
 
 TEST_F(LevelFlow, AWinMovesTheProgressOnOnlyFromTheLevelItNamesAndLeadsToTheShopOrTheEnd) {
     struct Case {

@@ -9,20 +9,12 @@
 #include <csignal>
 #include <filesystem>
 
-#include "platform/files.h"
 #include "support/engine_test.h"
+#include "support/player_files.h"
 
-class SettingsTest : public EngineTest {
+class SettingsTest : public WithPlayerFiles<EngineTest> {
 protected:
-    SettingsTest() {
-        m_options.m_data_folder = m_data.Path();
-        Restart();
-    }
-    ~SettingsTest() override { m_engine.reset(); }
-
-    std::optional<std::string> Stored(const std::string& file) const { return ReadFile(m_data.Path() + "/" + file); }
-
-    TemporaryFolder m_data;
+    std::optional<std::string> Stored(const std::string& file) const { return PlayerFile(file); }
 };
 
 TEST_F(SettingsTest, AValueOfTheWrongTypeIsAbsentAndAWildOneStopsAtTheLimit) {

@@ -1,26 +1,18 @@
 #include <fmt/core.h>
 
-#include "platform/files.h"
 #include "platform/scene/time.h"
 #include "platform/services/settings.h"
 #include "support/journey_test.h"
+#include "support/player_files.h"
 #include "ui/menu/menu.h"
 #include "ui/next_load_scene.h"
 #include "ui/panels/fade_image.h"
 
 namespace {
 
-class SceneFlow : public JourneyTest {
+class SceneFlow : public WithPlayerFiles<JourneyTest> {
 protected:
-    SceneFlow() {
-        m_options.m_data_folder = m_data.Path();
-        Restart();
-    }
-    ~SceneFlow() override { m_engine.reset(); }
-
-    std::string StoredFile() const { return ReadFile(m_data.Path() + "/settings.json").value_or(""); }
-
-    TemporaryFolder m_data;
+    std::string StoredFile() const { return PlayerFile("settings.json").value_or(""); }
 };
 
 TEST_F(SceneFlow, ANewPlayerGetsTheStartingWeaponsInTheSlotsThatHoldNothing) {

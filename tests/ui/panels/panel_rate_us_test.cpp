@@ -1,22 +1,11 @@
-#include "platform/files.h"
 #include "platform/scene/time.h"
 #include "support/journey_test.h"
+#include "support/player_files.h"
 
 namespace {
 
-/// The rate-us panel in a level, with the player's files in a folder of its own so that its reports can be read.
-class RateUs : public JourneyTest {
-protected:
-    RateUs() {
-        m_options.m_data_folder = m_data.Path();
-        Restart();
-    }
-    ~RateUs() override { m_engine.reset(); }
-
-    std::string Analytics() const { return ReadFile(m_data.Path() + "/analytics.log").value_or(""); }
-
-    TemporaryFolder m_data;
-};
+/// The rate-us panel in a level, whose reports can be read.
+using RateUs = WithPlayerFiles<JourneyTest>;
 
 TEST_F(RateUs, StopsTheGameTillItHasFadedOutOrAtOnceForARatingAndTakesEnter) {
     StartLevel("level_1");
