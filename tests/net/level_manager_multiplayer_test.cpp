@@ -100,8 +100,10 @@ TEST_F(LevelController, TheBackKeyPausesOverTheLobbyAndTheErrorPanel) {
         Wait(0.6);
         EXPECT_TRUE(IsActiveAt("PanelPause/Panel")) << "over " << panel;
         EXPECT_TRUE(IsActiveAt(panel)) << "the back key is no answer to " << panel;
-        EXPECT_EQ(World::SceneName(), "net_level_1");
         Play("tap PanelPause/Panel/ButtonPlay\nwait 1.2");
+        // A load that the key began would have waited for the pause to end.
+        EXPECT_EQ(World::SceneName(), "net_level_1") << "after the pause over " << panel;
+        EXPECT_TRUE(IsActiveAt(panel)) << "after the pause";
     };
     Enter();
     expect_pause_over("PanelNetwork/Panel");
